@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+// The program-wide state that start-up fills and every part reads.
+struct AppState
+{
+    static inline const QString versionTextValue = QStringLiteral("Version 1.02.0005  July 1999");
+
+    bool displayErrorMsg = true;
+    QString versionText = versionTextValue;
+    QString startDir;
+    QDate todayDate;
+    QString startStamp; // today as "MMdd", for backup file names
+    qint32 eventCount = 0;
+    bool loading = false;
+};

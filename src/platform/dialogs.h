@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The common dialogs: file open and save, font. Each returns nothing
+// when the user cancels.
+class Dialogs
+{
+public:
+    struct FileRequest
+    {
+        QString title;
+        QString folder;
+        QString fileName; // initial file name
+        QString filter;   // Qt filter text, e.g. "Databases (*.mdb)"
+    };
+
+    virtual ~Dialogs() = default;
+    virtual std::optional<QString> openFile(QWidget *parent, const FileRequest &request) = 0;
+    virtual std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
+};

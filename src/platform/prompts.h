@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Every message box of the program goes through this seam. Texts are composed
+// exactly as the program defines them (lines joined with CR LF); the display
+// turns them into line breaks.
+class Prompts
+{
+public:
+    enum class Icon { None, Critical, Question, Exclamation, Information };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    struct Message
+    {
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+        int defaultButton = 1; // 1-based position among the buttons
+        QString title;
+        QString text;
+    };
+
+    virtual ~Prompts() = default;
+    virtual Answer show(const Message &message) = 0;
+
+    // Shorthand for a box with only an OK button.
+    void inform(Icon icon, const QString &title, const QString &text)
+    {
+        show(Message{icon, Buttons::Ok, 1, title, text});
+    }
+};
+
+// Line separator of the program's messages.
+inline const QString crlf = QStringLiteral("\r\n");
+// Title of boxes that state none.
+inline const QString programTitle = QStringLiteral("Kodalin");

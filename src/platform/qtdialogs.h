@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+// The common dialogs as Qt's own dialogs.
+class QtDialogs : public Dialogs
+{
+public:
+    std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
+};

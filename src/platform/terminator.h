@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// Ends the program at once: no further handlers run and nothing is saved.
+class Terminator
+{
+public:
+    virtual ~Terminator() = default;
+    virtual void terminateNow() = 0;
+};
+
+// The real one: runs the registered releases (the single-instance lock) and
+// ends the process.
+class ProcessTerminator : public Terminator
+{
+public:
+    void addRelease(std::function<void()> release) { m_releases.push_back(std::move(release)); }
+    [[noreturn]] void terminateNow() override;
+
+private:
+    std::vector<std::function<void()>> m_releases;
+};

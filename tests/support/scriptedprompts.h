@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QList>
+
+#include <deque>
+
+// Records every message box and answers from a queue. A box with no queued
+// answer fails the running test (and answers Cancel, or OK for OK-only boxes).
+class ScriptedPrompts : public Prompts
+{
+public:
+    Answer show(const Message &message) override;
+
+    void answer(Answer next) { m_answers.push_back(next); }
+    // Lets OK-only boxes through without a queued answer.
+    void setAutoAcknowledge(bool on) { m_autoAcknowledge = on; }
+
+    const QList<Message> &shown() const { return m_shown; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); }
+    bool allAnswersUsed() const { return m_answers.empty(); }
+
+private:
+    QList<Message> m_shown;
+    std::deque<Answer> m_answers;
+    bool m_autoAcknowledge = false;
+};
