@@ -1,0 +1,11 @@
+#pragma once
+
+// The two whole saves of the program. Each reports its own failure to the
+// user and returns false when nothing or not everything was saved.
+class Saver
+{
+public:
+    virtual ~Saver() = default;
+    virtual bool saveSettings() = 0;
+    virtual bool saveTextFiles() = 0;
+};

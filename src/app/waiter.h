@@ -1,0 +1,15 @@
+#pragma once
+
+class Clock;
+
+// Waits a number of whole seconds by the clock while the user interface keeps
+// handling events; crossing midnight does not stop it.
+class Waiter
+{
+public:
+    explicit Waiter(const Clock &clock);
+    void wait(int seconds) const;
+
+private:
+    const Clock &m_clock;
+};

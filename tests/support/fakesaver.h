@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/saver.h"
+
+#include <QStringList>
+
+// Records the saves asked for; each succeeds unless told to fail.
+class FakeSaver : public Saver
+{
+public:
+    bool saveSettings() override
+    {
+        calls << QStringLiteral("settings");
+        return settingsSucceed;
+    }
+    bool saveTextFiles() override
+    {
+        calls << QStringLiteral("text");
+        return textSucceeds;
+    }
+
+    QStringList calls;
+    bool settingsSucceed = true;
+    bool textSucceeds = true;
+};
