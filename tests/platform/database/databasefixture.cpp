@@ -1,0 +1,60 @@
+#include "databasefixture.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace DatabaseFixture {
+
+bool execute(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        qWarning("cannot open %s: %s", qPrintable(path), sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK)
+        qWarning("SQL failed: %s", message);
+    sqlite3_free(message);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+static QString quoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+void createSnippetFile(const QString &path, const QList<Row> &rows)
+{
+    QString sql = QStringLiteral("CREATE TABLE Code (ID INTEGER PRIMARY KEY, Function1 TEXT, Function2 TEXT, "
+                                 "Function3 TEXT, Function4 TEXT, Location TEXT, ProgramCode TEXT);");
+    for (const Row &row : rows) {
+        sql += QStringLiteral("INSERT INTO Code (Function1, Function2, Function3, Function4, Location, ProgramCode) "
+                              "VALUES (%1, %2, 'f3', 'f4', '', %3);")
+                   .arg(quoted(row.function1), quoted(row.function2), quoted(row.programCode));
+    }
+    QVERIFY(execute(path, sql));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace DatabaseFixture

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Builds small SQLite files for the database tests with SQLite itself, so the
+// fixture does not depend on the code under test.
+namespace DatabaseFixture {
+
+struct Row
+{
+    QString function1;
+    QString function2;
+    QString programCode;
+};
+
+// A table "Code" with the six fields and the given rows in this order.
+void createSnippetFile(const QString &path, const QList<Row> &rows);
+// Runs SQL on a file (creating it if needed); fails the test on an error.
+bool execute(const QString &path, const QString &sql);
+QByteArray readAll(const QString &path);
+bool writeAll(const QString &path, const QByteArray &bytes);
+
+} // namespace DatabaseFixture
