@@ -550,6 +550,8 @@ void RtfParser::handleControlWord(std::string_view word, bool hasParam, int para
         m_stateChanged = true;
         return;
     case Keyword::Unicode: {
+        if (!hasParam)
+            return;
         char32_t ch = param < 0 ? char32_t(param + 65536) : char32_t(param);
         if (param < -32768 || ch > 0x10FFFF)
             ch = QChar::ReplacementCharacter;
