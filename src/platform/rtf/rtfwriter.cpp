@@ -55,8 +55,6 @@ void appendText(QByteArray &out, QStringView text)
             out += "\\tab ";
         } else if (ch == QChar::LineSeparator) {
             out += "\\line ";
-        } else if (ch == QChar::ObjectReplacementCharacter) {
-            // an embedded image or object: not part of the page's text
         } else if (const int byte = RtfCodePage::toCp1252(ch); byte >= 0) {
             appendHexEscape(out, byte);
         } else {
@@ -218,7 +216,8 @@ QByteArray DocumentWriter::write()
         bool empty = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
+            // Images are not part of the page's text; rich-edit pages keep none.
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
                 continue;
             const QString text = fragment.text();
             if (text.isEmpty())

@@ -9,7 +9,7 @@ class QTextDocument;
 // strike-out, colours, highlight, paragraph indents, spacing and alignment
 // (measures convert as RtfUnits describes). Text is written in code page 1252 with
 // \'hh escapes, and every character cp1252 lacks as \uN with a '?' fallback.
-// Images and other embedded objects are not written.
+// Images are not written.
 //
 // Properties a character format leaves unset are written with the values of the
 // document's default font, so the file never depends on the reader's defaults.
