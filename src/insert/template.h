@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The comment and error-handler skeleton that the Button Bar's image
+// inserts: a Visual Basic procedure body, 20 lines, each ended by CR LF.
+namespace Template {
+QString text();
+}

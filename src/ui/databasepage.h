@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class PageTextEdit;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The DataBase page: one snippet record (four descriptive fields, location,
+// code), the captions of the fields, the pick-list entry boxes and the find
+// panel.
+class DatabasePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DatabasePage(QWidget *parent = nullptr);
+
+    QLineEdit *txtfun[4];
+    QComboBox *cmb1db;
+    QComboBox *cmb2db;
+    QLineEdit *txt1db;
+    QLineEdit *txt2db;
+    QLineEdit *txtlocationdb;
+    PageTextEdit *RichTextBox8;
+    QPushButton *cmdinsertdb;
+    QPushButton *cmdgodb;
+    QPushButton *cmdopendb;
+    QPushButton *cmdindentdb;
+    QPushButton *cmdfontdb;
+    QLabel *lblfontdb;
+    QLabel *lblsizedb;
+    QPushButton *Command3;
+
+    // Pick lists: txtlist[list - 1][entry - 1], shown in the set-up mode.
+    QWidget *picklists;
+    QLineEdit *txtlist[2][15];
+    QLabel *Label16;
+    QLabel *Label17;
+    QPushButton *cmdsavclose;
+
+    // Find panel
+    QWidget *Picturefind;
+    QRadioButton *optfind[3];
+    QComboBox *cmboper;
+
+    // Lays the code box out as the window's size asks, unless the find panel
+    // holds its place.
+    void layoutCodeBox(bool findOpen);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_fields;
+};

@@ -1,0 +1,435 @@
+#include "app/program.h"
+#include "bar/buttonbar.h"
+#include "fakeclock.h"
+#include "platform/dialogs.h"
+#include "recordingterminator.h"
+#include "scriptedprompts.h"
+#include "settings/inisettingsstore.h"
+#include "settings/settingstable.h"
+#include "ui/mainmenus.h"
+#include "ui/mainstatusbar.h"
+#include "ui/maintoolbar.h"
+#include "ui/mainwindow.h"
+#include "ui/pagetextedit.h"
+#include "ui/setuppage.h"
+#include "ui/textpage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+class NoDialogs : public Dialogs
+{
+public:
+    std::optional<QString> openFile(QWidget *, const FileRequest &) override { return std::nullopt; }
+    std::optional<QString> saveFile(QWidget *, const FileRequest &) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
+};
+
+// One run of the program on a settings file of the test's own.
+struct Run
+{
+    explicit Run(const QString &settingsFile, QDate today = QDate(2026, 12, 12))
+        : clock(QDateTime(today, QTime(9, 0)))
+        , store(settingsFile)
+        , program({prompts, dialogs, clock, terminator, store})
+    {
+        clock.setStepMs(500); // the splash's wait passes at once
+        prompts.setAutoAcknowledge(true);
+    }
+    bool start() { return program.main(); }
+    MainWindow *window() { return program.mainWindow(); }
+    template <typename W>
+    W *find(const QString &name)
+    {
+        auto *widget = window()->findChild<W *>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+    ScriptedPrompts prompts;
+    NoDialogs dialogs;
+    FakeClock clock;
+    RecordingTerminator terminator;
+    IniSettingsStore store;
+    Program program;
+};
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void firstStartShowsTheDefaults();
+    void savingWritesEveryControlAndSurvivesARestart();
+    void missingBarPositionPlacesTheBarAt100();
+    void startUpCountsNothing();
+    void editsDriveTheReminder();
+    void exitWithUnsavedSettingsYesSavesAndKeepsRunning();
+    void backupReminder_data();
+    void backupReminder();
+    void unreadableSettingIsReportedAndLoadingGoesOn();
+    void tabSelection_data();
+    void tabSelection();
+    void databaseUnavailableFallsBackToPageOne();
+    void captionBoxFollowsTypingAndLimitsToFive();
+    void closingTheProgramSetupReminds();
+    void closingTheFrameUnloadsOnlyWhenNothingIsUnsaved();
+
+private:
+    QString settingsFile() const { return m_dir->filePath("Kodalin.ini"); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestProgram::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestProgram::firstStartShowsTheDefaults()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    QVERIFY(!run.program.state().loading);
+    QVERIFY(run.program.buttonBar()->isVisible());
+    QVERIFY(!run.window()->isVisible());
+
+    QTabWidget *tabs = run.window()->tabStrip();
+    for (int page = 1; page <= 6; ++page) {
+        QCOMPARE(tabs->tabText(page - 1), QStringLiteral("Tab %1").arg(page));
+        QCOMPARE(run.program.buttonBar()->pageButton(page)->text(), QStringLiteral("Tab %1").arg(page));
+        QCOMPARE(run.program.buttonBar()->pageButton(page)->toolTip(), QStringLiteral("Tab %1 Tool Tip").arg(page));
+        QCOMPARE(run.find<QLineEdit>(QStringLiteral("txttab%1tool").arg(page))->text(),
+                 QStringLiteral("Tab %1 Tool Tip").arg(page));
+    }
+    QCOMPARE(tabs->tabText(6), QStringLiteral("Set-Up"));
+    QCOMPARE(tabs->tabText(7), QStringLiteral("Orvane"));
+    QCOMPARE(tabs->tabText(8), QStringLiteral("DataBase"));
+    QVERIFY(run.find<QRadioButton>("optVB")->isChecked());
+    QVERIFY(run.find<QRadioButton>("opthorizontal")->isChecked());
+    QVERIFY(run.find<QRadioButton>("optontop")->isChecked());
+    QVERIFY(run.find<QRadioButton>("optautooff")->isChecked());
+    QVERIFY(!run.find<QRadioButton>("opterron")->isChecked());
+    QVERIFY(!run.find<QRadioButton>("opterroff")->isChecked());
+    QVERIFY(run.program.state().displayErrorMsg);
+    QVERIFY(run.program.buttonBar()->isHorizontal());
+    QCOMPARE(run.window()->templateBox()->toPlainText().count('\n'), 20);
+
+    // Nothing unsaved after start-up.
+    QCOMPARE(run.program.tracker().settingsChanged(), 0);
+    QCOMPARE(run.window()->statusPanels()->panelText(1), QStringLiteral("Kodalin"));
+    QCOMPARE(run.window()->statusPanels()->panel(1)->toolTip(), QStringLiteral("Version 1.02.0005  July 1999"));
+    for (const char *name : {"mnusavetabs", "mnufilesave", "mnuSaveBoth"})
+        QVERIFY(!run.window()->menus()->action(name)->isEnabled());
+    for (const char *name : {"mnusaveset", "mnuSaveText", "mnuSaveBoth"})
+        QVERIFY(!run.program.buttonBar()->action(name)->isEnabled());
+    QVERIFY(run.prompts.shown().isEmpty());
+    QCOMPARE(run.terminator.count(), 0);
+}
+
+void TestProgram::savingWritesEveryControlAndSurvivesARestart()
+{
+    {
+        Run run(settingsFile());
+        QVERIFY(run.start());
+        run.find<QLineEdit>("txtlist210")->setText("Tenth of list two");
+        run.find<QLineEdit>("txtfun3")->setText("Language");
+        run.find<QRadioButton>("optvertical")->setChecked(true);
+        run.find<QCheckBox>("chkEventTwo")->setChecked(true);
+        run.find<QLineEdit>("txttab3name")->setText("Funct");
+        QVERIFY(run.program.tracker().isEnabled(ChangeTracker::Group::Settings));
+
+        run.program.saveCommands().saveSettings();
+        QCOMPARE(run.prompts.texts(), QStringList{"Settings Saved"});
+        QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Information);
+        QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Kodalin"));
+        QCOMPARE(run.program.tracker().settingsChanged(), 0);
+        QVERIFY(!run.program.tracker().isEnabled(ChangeTracker::Group::Settings));
+    }
+    IniSettingsStore stored(settingsFile());
+    QCOMPARE(stored.read("Information", "List210", {}), QStringLiteral("Tenth of list two"));
+    QCOMPARE(stored.read("General", "FunThree", {}), QStringLiteral("Language"));
+    QCOMPARE(stored.read("Preferences", "ISVertical", {}), QStringLiteral("True"));
+    QCOMPARE(stored.read("Preferences", "ISHorizontal", {}), QStringLiteral("False"));
+    QCOMPARE(stored.read("Preferences", "EventTwo", {}), QStringLiteral("1"));
+    QCOMPARE(stored.read("Preferences", "TabThreename", {}), QStringLiteral("Funct"));
+    QCOMPARE(stored.read("Settings", "Title", {}), QStringLiteral("[Kodalin  Comment/Code and Line Insertion]"));
+
+    Run again(settingsFile());
+    QVERIFY(again.start());
+    QCOMPARE(again.find<QLineEdit>("txtlist210")->text(), QStringLiteral("Tenth of list two"));
+    QCOMPARE(again.window()->tabStrip()->tabText(2), QStringLiteral("Funct"));
+    QVERIFY(!again.program.buttonBar()->isHorizontal());
+    QCOMPARE(again.find<QCheckBox>("chkEventTwo")->text(), QStringLiteral("Event ON"));
+    QCOMPARE(again.find<QCheckBox>("chkEventON")->text(), QStringLiteral("Event OFF"));
+}
+
+void TestProgram::missingBarPositionPlacesTheBarAt100()
+{
+    {
+        Run run(settingsFile());
+        QVERIFY(run.start());
+    }
+    {
+        QSettings raw(settingsFile(), QSettings::IniFormat);
+        raw.remove("Preferences/OpenLeft");
+        raw.remove("Preferences/OpenTop");
+    }
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    QCOMPARE(run.program.buttonBar()->savedPosition(), QPoint(100, 100));
+}
+
+void TestProgram::startUpCountsNothing()
+{
+    Run run(settingsFile());
+    // Loading the window selects options (which count) and fills boxes
+    // (which do not count while loading); start-up clears both.
+    QVERIFY(run.start());
+    QCOMPARE(run.program.tracker().settingsChanged(), 0);
+    QCOMPARE(run.program.tracker().textChanged(), 0);
+    for (int page = 1; page <= 6; ++page)
+        QVERIFY(!run.program.tracker().pageModified(page));
+}
+
+void TestProgram::editsDriveTheReminder()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    MainWindow *window = run.window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    PageTextEdit *page3 = run.find<PageTextEdit>("RichTextBox3");
+    page3->setFocus();
+    QTest::keyClicks(page3, "abc");
+    QVERIFY(run.program.tracker().pageModified(3));
+    QCOMPARE(window->statusPanels()->panelText(1), QStringLiteral("Need to save: Text"));
+    QVERIFY(window->menus()->action("mnufilesave")->isEnabled());
+    QVERIFY(window->toolbar()->button(4)->isEnabled());
+    QVERIFY(!window->menus()->action("mnusavetabs")->isEnabled());
+    QVERIFY(run.program.buttonBar()->action("mnuSaveText")->isEnabled());
+
+    QLineEdit *caption = run.find<QLineEdit>("txttab3name");
+    caption->setFocus();
+    QTest::keyClick(caption, Qt::Key_Backspace);
+    run.find<QPushButton>("cmdfoc")->setFocus(); // leaving the box counts
+    QCOMPARE(window->statusPanels()->panelText(1), QStringLiteral("Need to save: Settings and Text"));
+    QCOMPARE(window->statusPanels()->panel(1)->toolTip(), QStringLiteral("Save Reminder"));
+    QVERIFY(window->menus()->action("mnusavetabs")->isEnabled());
+    QVERIFY(window->menus()->action("mnufilesave")->isEnabled());
+    QVERIFY(window->menus()->action("mnuSaveBoth")->isEnabled());
+    QCOMPARE(run.program.settings().value("TabThreename"), QStringLiteral("Tab "));
+}
+
+void TestProgram::exitWithUnsavedSettingsYesSavesAndKeepsRunning()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    run.find<QRadioButton>("optnottop")->setChecked(true);
+    run.prompts.setAutoAcknowledge(false);
+    run.prompts.answer(Prompts::Answer::Yes);
+    run.program.buttonBar()->action("mnuFileExit")->trigger();
+    QCOMPARE(run.prompts.texts().size(), 2);
+    QVERIFY(run.prompts.texts().at(0).startsWith("Your settings have been changed."));
+    QCOMPARE(run.prompts.texts().at(1), QStringLiteral("Settings Saved"));
+    QCOMPARE(run.terminator.count(), 0);
+    QVERIFY(run.program.buttonBar()->isVisible());
+    QCOMPARE(IniSettingsStore(settingsFile()).read("Preferences", "NotOnTop", {}), QStringLiteral("True"));
+
+    // Nothing unsaved now: Exit closes the bar and the program ends.
+    run.program.buttonBar()->action("mnuFileExit")->trigger();
+    QCOMPARE(run.terminator.count(), 1);
+}
+
+void TestProgram::backupReminder_data()
+{
+    QTest::addColumn<QString>("backupRem");
+    QTest::addColumn<int>("daysAgo"); // -1: empty date
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("15 days") << "1" << 15 << true;
+    QTest::newRow("14 days") << "1" << 14 << false;
+    QTest::newRow("a year") << "1" << 365 << true;
+    QTest::newRow("switched off") << "0" << 365 << false;
+    QTest::newRow("empty date counts as today") << "1" << -1 << false;
+}
+
+void TestProgram::backupReminder()
+{
+    QFETCH(QString, backupRem);
+    QFETCH(int, daysAgo);
+    QFETCH(bool, shown);
+    const QDate today(2026, 12, 12);
+    {
+        Run first(settingsFile(), today);
+        QVERIFY(first.start());
+    }
+    {
+        QSettings raw(settingsFile(), QSettings::IniFormat);
+        raw.setValue("Preferences/BackupRem", backupRem);
+        raw.setValue("Preferences/BackDate", daysAgo < 0 ? QString() : today.addDays(-daysAgo).toString(Qt::ISODate));
+    }
+    Run run(settingsFile(), today);
+    QVERIFY(run.start());
+    if (!shown) {
+        QVERIFY(run.prompts.shown().isEmpty());
+        return;
+    }
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Back-up Reminder"));
+    QCOMPARE(run.prompts.shown().first().text,
+             "Your last Database back-up was on\r\n" + today.addDays(-daysAgo).toString("MM/dd/yyyy")
+                 + "\r\n\r\nPlease backup your database soon.");
+}
+
+void TestProgram::unreadableSettingIsReportedAndLoadingGoesOn()
+{
+    {
+        Run first(settingsFile());
+        QVERIFY(first.start());
+    }
+    {
+        QSettings raw(settingsFile(), QSettings::IniFormat);
+        raw.setValue("Preferences/ISVertical", "sideways");
+        raw.setValue("Preferences/TabTwoName", "Later");
+    }
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    QCOMPARE(run.prompts.texts(), QStringList{"Error #   13 was generated by Kodalin\rType mismatch"});
+    QCOMPARE(run.window()->tabStrip()->tabText(1), QStringLiteral("Later"));
+    QVERIFY(run.program.buttonBar()->isVisible());
+}
+
+void TestProgram::tabSelection_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("editEnabled");
+    QTest::addColumn<bool>("database");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("text page") << 4 << true << false << "Tab - Tab 4";
+    QTest::newRow("set-up") << 7 << false << false << "Tab - Set-Up";
+    QTest::newRow("template") << 8 << false << false << "Tab - Orvane";
+    QTest::newRow("database") << 9 << true << true << "Tab - DataBase";
+}
+
+void TestProgram::tabSelection()
+{
+    QFETCH(int, page);
+    QFETCH(bool, editEnabled);
+    QFETCH(bool, database);
+    QFETCH(QString, panel);
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    MainWindow *window = run.window();
+    window->selectTab(page);
+    QCOMPARE(window->currentPage(), page);
+    MainToolbar *toolbar = window->toolbar();
+    // Hidden buttons are disabled anyway; the edit group's state shows on the visible ones.
+    for (const char *key : {"Undo", "SelAll", "Copy", "Cut", "Paste", "Print"})
+        if (toolbar->buttonByKey(key)->isVisible())
+            QCOMPARE(toolbar->buttonByKey(key)->isEnabled(), editEnabled);
+    QCOMPARE(window->menus()->menu("mnuedit")->isEnabled(), editEnabled);
+    QCOMPARE(window->menus()->menu("mnuData")->isEnabled(), database);
+    for (const char *key : {"Wrench", "Note12", "SaveAll", "Undo", "Copy"})
+        QCOMPARE(toolbar->buttonByKey(key)->isVisible(), !database);
+    for (const char *key : {"Help", "Cancel", "Find", "AddNew", "Delete", "Save", "First", "Last"})
+        QCOMPARE(toolbar->buttonByKey(key)->isVisible(), database);
+    QVERIFY(toolbar->buttonByKey("Misc201")->isVisible());
+    QVERIFY(toolbar->buttonByKey("Print")->isVisible());
+    QCOMPARE(window->statusPanels()->panelText(3), panel);
+}
+
+void TestProgram::databaseUnavailableFallsBackToPageOne()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    MainWindow *window = run.window();
+    window->selectTab(4);
+    window->setDatabaseUnavailable(true);
+    window->selectTab(9);
+    QCOMPARE(window->currentPage(), 1);
+    QCOMPARE(window->statusPanels()->panelText(3), QStringLiteral("Tab - 1 "));
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Database Load Error"));
+    QCOMPARE(run.prompts.shown().first().text, QStringLiteral("Database is not available\r\nSelecting Tab 1"));
+    // The toolbar keeps the state of the page before.
+    QVERIFY(window->toolbar()->buttonByKey("Wrench")->isVisible());
+    QVERIFY(!window->menus()->menu("mnuData")->isEnabled());
+}
+
+void TestProgram::captionBoxFollowsTypingAndLimitsToFive()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    run.window()->show();
+    QLineEdit *box = run.find<QLineEdit>("txttab3name");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, "Fun");
+    QCOMPARE(run.window()->tabStrip()->tabText(2), QStringLiteral("Fun"));
+    QCOMPARE(run.program.buttonBar()->pageButton(3)->text(), QStringLiteral("Fun"));
+    QTest::keyClicks(box, "ctions");
+    QCOMPARE(box->text(), QStringLiteral("Funct"));
+    QCOMPARE(run.program.buttonBar()->pageButton(3)->text(), QStringLiteral("Funct"));
+
+    // Enter moves on instead of being typed.
+    QLineEdit *tool = run.find<QLineEdit>("txttab2tool");
+    tool->setFocus();
+    QTest::keyClick(tool, Qt::Key_Return);
+    QTRY_VERIFY(!tool->hasFocus());
+    QCOMPARE(tool->text(), QStringLiteral("Tab 2 Tool Tip"));
+}
+
+void TestProgram::closingTheProgramSetupReminds()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    SetupPage *setup = run.window()->setupPageWidget();
+    setup->cmdopenset->click();
+    QVERIFY(!setup->picset1->isHidden());
+    setup->cmdcloseset->click();
+    QVERIFY(setup->picset1->isHidden());
+    QVERIFY(run.prompts.shown().isEmpty());
+
+    setup->cmdopenset->click();
+    setup->txtOtherPrg[5]->setText("Kate");
+    setup->cmdcloseset->click();
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Reminder"));
+    QCOMPARE(run.prompts.shown().first().text, QStringLiteral("Remember to Save Settings."));
+}
+
+void TestProgram::closingTheFrameUnloadsOnlyWhenNothingIsUnsaved()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    QPointer<MainWindow> window = run.window();
+    window->show();
+    run.find<QLineEdit>("txtfun1")->setText("Edited");
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window); // kept: the edit is unsaved
+    QCOMPARE(run.find<QLineEdit>("txtfun1")->text(), QStringLiteral("Edited"));
+
+    run.program.saveCommands().saveSettings();
+    window->show();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    // Loaded afresh from the settings in memory.
+    QCOMPARE(run.find<QLineEdit>("txtfun1")->text(), QStringLiteral("Edited"));
+}
+
+QTEST_MAIN(TestProgram)
+#include "test_program.moc"
