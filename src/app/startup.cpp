@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 namespace {
 
 // The page files and the database live in the start folder; say so at once
@@ -60,6 +62,8 @@ int run(QApplication &app)
     MessageBoxPrompts prompts;
     SingleInstance instance;
     if (!instance.acquire()) {
+        // Also said on the terminal, for starts from a shell or a hotkey.
+        std::fprintf(stderr, "Kodalin: Program is already running! Only 1 copy is permitted to run at a time.\n");
         prompts.inform(Prompts::Icon::Information, programTitle,
                        QStringLiteral("Program is already running!") + crlf
                            + QStringLiteral("Only 1 copy is permitted to run at a time."));
