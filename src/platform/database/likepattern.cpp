@@ -1,5 +1,37 @@
 #include "platform/database/likepattern.h"
 
+namespace {
+
+// Simple case folding with a shortcut for ASCII, where code mostly lives.
+inline char16_t folded(char16_t c)
+{
+    if (c < 128)
+        return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    return char16_t(QChar::toCaseFolded(char32_t(c)));
+}
+
+bool containsFolded(QStringView text, const QString &needle)
+{
+    const qsizetype m = needle.size();
+    if (m == 0)
+        return true;
+    const char16_t *t = reinterpret_cast<const char16_t *>(text.data());
+    const char16_t *p = reinterpret_cast<const char16_t *>(needle.constData());
+    const char16_t first = p[0];
+    for (qsizetype i = 0, last = text.size() - m; i <= last; ++i) {
+        if (folded(t[i]) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < m && folded(t[i + k]) == p[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<LikePattern> LikePattern::compile(const QString &pattern, QString *error)
 {
     LikePattern result;
@@ -73,7 +105,7 @@ bool LikePattern::matchesOne(const Element &element, QChar c) const
 {
     switch (element.kind) {
     case Element::Kind::Literal:
-        return c == element.folded || c.toCaseFolded() == element.folded;
+        return folded(c.unicode()) == element.folded.unicode();
     case Element::Kind::AnyChar:
         return true;
     case Element::Kind::Digit:
@@ -102,7 +134,7 @@ bool LikePattern::matchesOne(const Element &element, QChar c) const
 bool LikePattern::matches(QStringView text) const
 {
     if (m_contains)
-        return text.contains(*m_contains, Qt::CaseInsensitive);
+        return containsFolded(text, *m_contains);
 
     // Greedy match with backtracking to the last star: linear for one star,
     // at worst text length times pattern length.
