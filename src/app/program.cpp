@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/pagefiles.h"
 #include "app/waiter.h"
 #include "bar/buttonbar.h"
 #include "insert/template.h"
@@ -11,11 +12,14 @@
 #include "ui/aboutbox.h"
 #include "ui/mainwindow.h"
 #include "ui/pagetextedit.h"
+#include "ui/savelistwindow.h"
+#include "ui/textpage.h"
 #include "ui/setuppage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace {
@@ -219,5 +223,33 @@ bool Program::saveSettings()
 
 bool Program::saveTextFiles()
 {
-    return false;
+    MainWindow *window = mainWindow();
+    SaveListWindow list;
+    list.show();
+    BusyCursor busy;
+    const PageFiles files(m_state.startDir);
+    for (int page = 1; page <= ChangeTracker::pageCount; ++page) {
+        if (!m_tracker.pageModified(page))
+            continue;
+        try {
+            files.save(page, *window->textPage(page)->textBox()->document());
+        } catch (const RuntimeError &error) {
+            // Pages after the failing one are not written; every flag stays
+            // set so the next save tries them again.
+            list.hide();
+            qWarning("Kodalin: %s", qPrintable(error.description()));
+            m_seams.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Error!"),
+                                   QStringLiteral("Error encountered during Text Save."));
+            return false;
+        }
+    }
+    for (int page = 1; page <= ChangeTracker::pageCount; ++page)
+        if (m_tracker.pageModified(page))
+            list.list()->addItem(QStringLiteral("Text %1 ").arg(page));
+    Waiter(m_seams.clock).wait(3);
+    m_tracker.setTextChanged(0);
+    list.hide();
+    m_tracker.clearPageModified();
+    list.list()->clear();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/changetracker.h"
 #include "app/errorreporter.h"
+#include "app/pagefiles.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "settings/settingstable.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,7 +221,10 @@ void MainWindow::followSaveState()
 
 void MainWindow::runSteps(const std::vector<std::function<void()>> &steps)
 {
+    m_endLoad = false;
     for (const auto &step : steps) {
+        if (m_endLoad)
+            return;
         try {
             step();
         } catch (const RuntimeError &error) {
@@ -250,6 +255,42 @@ void MainWindow::showBackupReminder()
                                   QStringLiteral("Your last Database back-up was on") + crlf
                                       + lastBackup->toString(QStringLiteral("MM/dd/yyyy")) + crlf + crlf
                                       + QStringLiteral("Please backup your database soon."));
+}
+
+void MainWindow::loadPages()
+{
+    const PageFiles files(m_services.state.startDir);
+    // A data folder used for the first time gets six empty pages instead of
+    // six complaints about missing files.
+    if (!files.anyExists())
+        files.createEmptyPages();
+    try {
+        for (int page = 1; page <= 6; ++page) {
+            // Loading a page is not an edit of it.
+            const QSignalBlocker quiet(textPage(page)->textBox());
+            const PageFiles::LoadResult result = files.load(page, *textPage(page)->textBox()->document());
+            if (result.damage.isEmpty())
+                continue;
+            QString text = QStringLiteral("The page file ") + QDir::toNativeSeparators(files.path(page))
+                           + QStringLiteral(" is damaged: ") + result.damage + crlf
+                           + QStringLiteral("The text that could be read is shown.");
+            if (!result.keptAs.isEmpty())
+                text += QStringLiteral(" The file as it was is kept as ") + QDir::toNativeSeparators(result.keptAs)
+                        + QStringLiteral(".");
+            m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle, text);
+        }
+    } catch (const RuntimeError &error) {
+        if (error.number() != ErrorNumber::PathFileAccess)
+            throw;
+        for (TextPage *page : m_pages) {
+            const QSignalBlocker quiet(page->textBox());
+            page->textBox()->setPlainText(QStringLiteral("Unable to locate Text files."));
+        }
+        for (int page = 1; page <= 6; ++page)
+            m_services.prompts.inform(Prompts::Icon::None, programTitle,
+                                      QStringLiteral("Unable to locate Text File %1").arg(page));
+        m_endLoad = true;
+    }
 }
 
 void MainWindow::load()
@@ -354,6 +395,7 @@ void MainWindow::load()
                     box->setText(QStringLiteral("Event OFF"));
         },
         // The pages are laid out by their own resize handling.
+        [this] { loadPages(); },
         [this] { m_currentPage = m_tabs->currentIndex() + 1; },
         [this] { m_services.tracker.setSettingsChanged(0); },
         [this] { m_status->setPanelText(3, QStringLiteral("Tab - %1").arg(m_currentPage)); },

@@ -89,6 +89,7 @@ private:
     // next one runs, or, with error display off, the handler ends.
     void runSteps(const std::vector<std::function<void()>> &steps);
     void showBackupReminder();
+    void loadPages();
 
     Services &m_services;
     MainMenus *m_menus;
@@ -104,4 +105,5 @@ private:
     int m_currentPage = 1;
     bool m_databaseUnavailable = false;
     bool m_findOpen = false;
+    bool m_endLoad = false;
 };

@@ -1,0 +1,245 @@
+#include "app/program.h"
+#include "fakeclock.h"
+#include "platform/dialogs.h"
+#include "recordingterminator.h"
+#include "scriptedprompts.h"
+#include "settings/inisettingsstore.h"
+#include "ui/mainstatusbar.h"
+#include "ui/mainwindow.h"
+#include "ui/pagetextedit.h"
+#include "ui/textpage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace {
+class NoDialogs : public Dialogs
+{
+public:
+    std::optional<QString> openFile(QWidget *, const FileRequest &) override { return std::nullopt; }
+    std::optional<QString> saveFile(QWidget *, const FileRequest &) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
+};
+
+struct Run
+{
+    explicit Run(const QString &settingsFile)
+        : store(settingsFile)
+        , program({prompts, dialogs, clock, terminator, store})
+    {
+        clock.setStepMs(500);
+        prompts.setAutoAcknowledge(true);
+    }
+    PageTextEdit *page(int n) { return program.mainWindow()->textPage(n)->textBox(); }
+
+    ScriptedPrompts prompts;
+    NoDialogs dialogs;
+    FakeClock clock;
+    RecordingTerminator terminator;
+    IniSettingsStore store;
+    Program program;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+} // namespace
+
+class TestPageFiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void freshFolderGetsEmptyPages();
+    void onlyEditedPagesAreWritten();
+    void formattingSurvivesSaveAndLoad();
+    void writeProtectedPageKeepsItsFlag();
+    void missingPageFileStopsTheLoad();
+    void damagedPageFileIsKept();
+
+private:
+    QString path(int page) const { return m_dir->filePath(QStringLiteral("Tab%1.txt").arg(page)); }
+    QString settings() const { return m_config->filePath("Kodalin.ini"); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_config;
+    QString m_previous;
+};
+
+void TestPageFiles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_config = std::make_unique<QTemporaryDir>();
+    m_previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path()); // the start folder holds the pages
+}
+
+void TestPageFiles::cleanup()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void TestPageFiles::freshFolderGetsEmptyPages()
+{
+    Run run(settings());
+    QVERIFY(run.program.main());
+    for (int page = 1; page <= 6; ++page) {
+        QVERIFY(QFile::exists(path(page)));
+        QVERIFY(contents(path(page)).startsWith("{\\rtf1"));
+        QCOMPARE(run.page(page)->toPlainText(), QString());
+    }
+    QVERIFY(run.prompts.shown().isEmpty());
+}
+
+void TestPageFiles::onlyEditedPagesAreWritten()
+{
+    Run run(settings());
+    QVERIFY(run.program.main());
+    QList<QByteArray> before;
+    for (int page = 1; page <= 6; ++page)
+        before << contents(path(page));
+
+    run.page(2)->setPlainText("Second page\nwith two lines");
+    QVERIFY(run.program.tracker().pageModified(2));
+
+    QStringList listed;
+    QTimer::singleShot(0, this, [&listed] {
+        // Looked at while the window waits its three seconds.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmshowsave" && w->isVisible()) {
+                auto *list = w->findChild<QListWidget *>("lstsavefile");
+                for (int i = 0; i < list->count(); ++i)
+                    listed << list->item(i)->text();
+                listed << w->windowTitle();
+            }
+    });
+    run.program.saveCommands().saveText();
+    QCOMPARE(listed, (QStringList{"Text 2 ", "Saving Text Files"}));
+    for (int page = 1; page <= 6; ++page) {
+        if (page == 2)
+            QVERIFY(contents(path(page)) != before.at(page - 1));
+        else
+            QCOMPARE(contents(path(page)), before.at(page - 1));
+        QVERIFY(!run.program.tracker().pageModified(page));
+    }
+    QCOMPARE(run.program.tracker().textChanged(), 0);
+    QCOMPARE(run.program.mainWindow()->statusPanels()->panelText(1), QStringLiteral("Kodalin"));
+}
+
+void TestPageFiles::formattingSurvivesSaveAndLoad()
+{
+    {
+        Run run(settings());
+        QVERIFY(run.program.main());
+        PageTextEdit *box = run.page(4);
+        QTextCursor cursor(box->document());
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        bold.setFontPointSize(14);
+        bold.setFontFamilies({"DejaVu Serif"});
+        cursor.insertText("Heavy ", bold);
+        cursor.insertText("and plain äöü €", QTextCharFormat());
+        run.program.saveCommands().saveText();
+    }
+    Run run(settings());
+    QVERIFY(run.program.main());
+    PageTextEdit *box = run.page(4);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Heavy and plain äöü €"));
+    QTextCursor cursor(box->document());
+    cursor.setPosition(2);
+    QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(cursor.charFormat().fontPointSize(), 14.0);
+    QCOMPARE(cursor.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+    cursor.setPosition(10);
+    QVERIFY(cursor.charFormat().fontWeight() != int(QFont::Bold));
+    QCOMPARE(run.program.tracker().textChanged(), 0);
+}
+
+void TestPageFiles::writeProtectedPageKeepsItsFlag()
+{
+    Run run(settings());
+    QVERIFY(run.program.main());
+    const QByteArray original = contents(path(3));
+    QVERIFY(QFile::setPermissions(path(3), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    run.page(1)->setPlainText("one");
+    run.page(3)->setPlainText("three");
+    run.page(5)->setPlainText("five");
+
+    run.program.saveCommands().saveText();
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Error!"));
+    QCOMPARE(run.prompts.shown().first().text, QStringLiteral("Error encountered during Text Save."));
+    QCOMPARE(contents(path(3)), original);
+    QVERIFY(contents(path(1)).contains("one"));
+    QVERIFY(!contents(path(5)).contains("five")); // not reached
+    QVERIFY(run.program.tracker().pageModified(3));
+    QVERIFY(run.program.tracker().pageModified(5));
+    // Still unsaved: the reminder stays and leaving the program would ask.
+    QVERIFY(run.program.tracker().textChanged() > 0);
+    QCOMPARE(run.program.mainWindow()->statusPanels()->panelText(1), QStringLiteral("Need to save: Text"));
+
+    QVERIFY(QFile::setPermissions(path(3), QFile::ReadOwner | QFile::WriteOwner));
+    run.program.saveCommands().saveText();
+    QVERIFY(contents(path(3)).contains("three"));
+    QVERIFY(contents(path(5)).contains("five"));
+    QCOMPARE(run.program.tracker().textChanged(), 0);
+}
+
+void TestPageFiles::missingPageFileStopsTheLoad()
+{
+    {
+        Run first(settings());
+        QVERIFY(first.program.main());
+    }
+    QVERIFY(QFile::remove(path(4)));
+    Run run(settings());
+    QVERIFY(run.program.main());
+    QStringList expected;
+    for (int page = 1; page <= 6; ++page) {
+        expected << QStringLiteral("Unable to locate Text File %1").arg(page);
+        QCOMPARE(run.page(page)->toPlainText(), QStringLiteral("Unable to locate Text files."));
+    }
+    QCOMPARE(run.prompts.texts(), expected);
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Kodalin"));
+    // The steps after the page files did not run.
+    QCOMPARE(run.program.mainWindow()->statusPanels()->panelText(3), QString());
+    // Nothing was written and nothing counts as edited.
+    QVERIFY(!QFile::exists(path(4)));
+    QCOMPARE(run.program.tracker().textChanged(), 0);
+}
+
+void TestPageFiles::damagedPageFileIsKept()
+{
+    {
+        Run first(settings());
+        QVERIFY(first.program.main());
+    }
+    const QByteArray damaged("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Kept text\\par and more {\\b bold");
+    write(path(2), damaged);
+    Run run(settings());
+    QVERIFY(run.program.main());
+    QVERIFY(run.page(2)->toPlainText().startsWith("Kept text"));
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QVERIFY(run.prompts.texts().first().contains("is damaged"));
+    const QStringList kept = QDir(m_dir->path()).entryList({"Tab2.txt.damaged-*"});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(contents(m_dir->filePath(kept.first())), damaged);
+}
+
+QTEST_MAIN(TestPageFiles)
+#include "test_pagefiles.moc"
