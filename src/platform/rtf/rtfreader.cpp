@@ -166,6 +166,9 @@ public:
     virtual void endBlock(const QTextBlockFormat &blockFormat, const QTextCharFormat &markFormat) = 0;
 };
 
+// Collects each paragraph's runs and inserts the paragraph once its format is known
+// (at its \par): one insertBlock with both formats is much cheaper than setting the
+// formats of a block afterwards.
 class DocumentSink final : public RtfSink
 {
 public:
@@ -176,17 +179,27 @@ public:
     bool wantsFormats() const override { return true; }
     void appendText(const QString &text, const QTextCharFormat &format) override
     {
-        m_cursor.insertText(text, format);
+        m_runs.push_back({text, format});
     }
-    void startBlock() override { m_cursor.insertBlock(); }
+    void startBlock() override {}
     void endBlock(const QTextBlockFormat &blockFormat, const QTextCharFormat &markFormat) override
     {
-        m_cursor.setBlockFormat(blockFormat);
-        m_cursor.setBlockCharFormat(markFormat);
+        if (m_first) {
+            m_cursor.setBlockFormat(blockFormat);
+            m_cursor.setBlockCharFormat(markFormat);
+            m_first = false;
+        } else {
+            m_cursor.insertBlock(blockFormat, markFormat);
+        }
+        for (const auto &[text, format] : m_runs)
+            m_cursor.insertText(text, format);
+        m_runs.clear();
     }
 
 private:
     QTextCursor m_cursor;
+    std::vector<std::pair<QString, QTextCharFormat>> m_runs;
+    bool m_first = true;
 };
 
 class PlainTextSink final : public RtfSink
@@ -244,7 +257,8 @@ private:
     void commitFont();
 
     int codePageOf(const CharState &state) const;
-    QTextCharFormat charFormat(const CharState &state) const;
+    const QTextCharFormat &charFormat(const CharState &state);
+    QTextCharFormat makeCharFormat(const CharState &state) const;
     QTextBlockFormat blockFormat(const ParaState &para) const;
     void setCharState(const CharState &state);
 
@@ -284,6 +298,19 @@ private:
     bool m_blockPending = false;
 
     RtfCodePage m_codePages;
+
+    // Formats built so far; sharing one QTextCharFormat per state lets the document
+    // find it in its format table without hashing its properties again.
+    struct CharStateHash
+    {
+        size_t operator()(const CharState &s) const
+        {
+            size_t h = size_t(s.font) * 1000003u ^ size_t(s.halfPoints) * 10007u;
+            h ^= size_t(s.foreground) * 131u ^ size_t(s.background) * 137u;
+            return h ^ (size_t(s.bold) | size_t(s.italic) << 1 | size_t(s.underline) << 2 | size_t(s.strike) << 3);
+        }
+    };
+    std::unordered_map<CharState, QTextCharFormat, CharStateHash> m_formats;
 };
 
 RtfReadResult RtfParser::run()
@@ -522,6 +549,7 @@ void RtfParser::handleControlWord(std::string_view word, bool hasParam, int para
     case Keyword::ColorTable:
         m_state.destination = Destination::ColorTable;
         m_colors.clear();
+        m_formats.clear();
         m_colorSet = false;
         m_red = m_green = m_blue = 0;
         return;
@@ -547,6 +575,7 @@ void RtfParser::handleControlWord(std::string_view word, bool hasParam, int para
     case Keyword::Deff:
         if (hasParam)
             m_defaultFont = param;
+        m_formats.clear();
         m_stateChanged = true;
         return;
     case Keyword::Unicode: {
@@ -572,6 +601,7 @@ void RtfParser::handleControlWord(std::string_view word, bool hasParam, int para
             commitFont();
             m_fontNumber = param;
             m_fontCodePage = 0;
+            m_formats.clear();
             return;
         case Keyword::FontCharset:
             m_fontCodePage = RtfCodePage::codePageForCharset(param, 0);
@@ -724,6 +754,7 @@ void RtfParser::handleBytes(const char *bytes, qsizetype size)
         for (qsizetype i = 0; i < size; ++i) {
             if (bytes[i] == ';') {
                 m_colors.push_back(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
+                m_formats.clear();
                 m_red = m_green = m_blue = 0;
                 m_colorSet = false;
             }
@@ -844,6 +875,7 @@ void RtfParser::commitFont()
     const QString name = m_fontName.trimmed();
     if (!name.isEmpty())
         m_fonts.insert(m_fontNumber, FontEntry{name, m_fontCodePage});
+    m_formats.clear();
     m_fontNumber = -1;
     m_fontCodePage = 0;
     m_fontNameBytes.clear();
@@ -859,7 +891,15 @@ int RtfParser::codePageOf(const CharState &state) const
     return m_documentCodePage;
 }
 
-QTextCharFormat RtfParser::charFormat(const CharState &state) const
+const QTextCharFormat &RtfParser::charFormat(const CharState &state)
+{
+    auto it = m_formats.find(state);
+    if (it == m_formats.end())
+        it = m_formats.emplace(state, makeCharFormat(state)).first;
+    return it->second;
+}
+
+QTextCharFormat RtfParser::makeCharFormat(const CharState &state) const
 {
     QTextCharFormat format;
     const auto font = m_fonts.constFind(state.font < 0 ? m_defaultFont : state.font);

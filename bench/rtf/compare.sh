@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Times our reader (rtfconv --text) against GNU UnRTF (unrtf --text) on the same
+# 1 MiB RichEdit-style page, in the same run, and prints the ratio.
+#   bench/rtf/compare.sh BUILD_DIR [RUNS]
+# BUILD_DIR is a build configured with -DKODALIN_BUILD_BENCH=ON, with the targets
+# bench_rtf and rtfconv built. Uses hyperfine when installed, else a timed loop.
+set -euo pipefail
+
+build=${1:?usage: compare.sh BUILD_DIR [RUNS]}
+runs=${2:-21}
+rtfconv="$build/tools/rtfconv/rtfconv"
+bench="$build/bench/rtf/bench_rtf"
+for exe in "$rtfconv" "$bench"; do
+    [ -x "$exe" ] || { echo "missing $exe: build the targets rtfconv and bench_rtf" >&2; exit 2; }
+done
+command -v unrtf >/dev/null || { echo "unrtf is not installed" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+page="$work/page.rtf"
+"$bench" --generate "$page"
+echo "page: $(stat -c %s "$page") bytes"
+
+ours=("$rtfconv" --text "$page")
+theirs=(unrtf --nopict --text "$page")
+
+if command -v hyperfine >/dev/null; then
+    hyperfine --warmup 3 --runs "$runs" -N "${ours[*]}" "${theirs[*]}"
+    exit 0
+fi
+
+# Median wall time in milliseconds of RUNS alternating runs of each command.
+"${ours[@]}" >/dev/null; "${theirs[@]}" >/dev/null 2>&1 # warm the page cache
+: >"$work/ours"; : >"$work/theirs"
+for ((i = 0; i < runs; i++)); do
+    t0=$(date +%s%N); "${ours[@]}" >/dev/null; t1=$(date +%s%N)
+    "${theirs[@]}" >/dev/null 2>&1; t2=$(date +%s%N)
+    echo $(((t1 - t0) / 1000)) >>"$work/ours"
+    echo $(((t2 - t1) / 1000)) >>"$work/theirs"
+done
+median() { sort -n "$1" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+m_ours=$(median "$work/ours")
+m_theirs=$(median "$work/theirs")
+awk -v o="$m_ours" -v t="$m_theirs" -v n="$runs" 'BEGIN {
+    printf "rtfconv --text: median %.1f ms over %d runs\n", o / 1000, n
+    printf "unrtf --text:   median %.1f ms over %d runs\n", t / 1000, n
+    printf "ratio unrtf / ours: %.1fx\n", t / o
+}'
