@@ -141,6 +141,8 @@ void AboutBox::makeSplash()
 void AboutBox::prepareForMenu()
 {
     setFixedWidth(Twips::toPixels(fullWidthTwips));
+    m_ok->show();
+    m_sysInfoButton->show();
     RollCredits();
     m_sysInfoButton->setEnabled(true);
 }
@@ -167,7 +169,7 @@ QString AboutBox::descriptionText()
 {
     return QStringList{
         QStringLiteral("Kodalin for Linux, written by the Kodalin developers"),
-        QStringLiteral("Copyright (C) 1999-2026 ") + makerName + QStringLiteral(". All rights reserved."),
+        QStringLiteral("Copyright (C) 1999-2026 the Kodalin developers"),
         QStringLiteral("Web: ") + webAddress,
         QStringLiteral("E-Mail: ") + emailAddress,
     }.join(QLatin1Char('\n'));

@@ -109,6 +109,8 @@ void TestAboutBox::menuFormRollsCredits()
     box.credits()->step();
     QCOMPARE(box.credits()->offset(), before + 2);
     box.show();
+    QVERIFY(box.okButton()->isVisible());
+    QVERIFY(box.systemInfoButton()->isVisible());
     // Buttons and acknowledgements lie inside the full box.
     const QRect inside = box.rect();
     QVERIFY(inside.contains(QRect(box.okButton()->mapTo(&box, QPoint(0, 0)), box.okButton()->size())));
