@@ -124,7 +124,14 @@ void TestSysTrayX11::clicksOnTheIconRaiseEvents()
 void TestSysTrayX11::restingMouseRaisesMove()
 {
     QSignalSpy moves(m_tray.get(), &SysTray::SysTrayMouseMove);
+    // Out, in and a motion within the icon, each seen by Qt before the next
+    // (entering alone is no motion over it); then the pointer rests.
+    QWidget *docked = dockedIconWindows().value(0);
+    QVERIFY(docked);
     moveMouse(QPoint(10, 500));
+    QTRY_VERIFY(!docked->underMouse());
+    moveMouse(iconCentre() - QPoint(2, 0));
+    QTRY_VERIFY(docked->underMouse());
     moveMouse(iconCentre());
     QTRY_VERIFY(moves.size() >= 1);
 }
