@@ -1,0 +1,15 @@
+#include "platform/desktop/clipboardoffer.h"
+
+ClipboardOffer::ClipboardOffer(std::function<void()> onTextFetched)
+    : m_onTextFetched(std::move(onTextFetched))
+{
+}
+
+QVariant ClipboardOffer::retrieveData(const QString &mimeType, QMetaType type) const
+{
+    const QVariant data = QMimeData::retrieveData(mimeType, type);
+    // Only report here, never change the clipboard: Qt is still using us.
+    if (m_onTextFetched && mimeType.startsWith(QLatin1String("text/plain")))
+        m_onTextFetched();
+    return data;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/desktop/keystroke.h"
+
+#include <QList>
+#include <QString>
+
+// Reads the SendKeys notation:
+//   %  Alt, ^ Ctrl, + Shift for the next key or a parenthesised group "+(ab)"
+//   ~  Enter
+//   {NAME} a named key (case-insensitive): TAB ENTER ESC/ESCAPE BACKSPACE/BS/BKSP
+//          DELETE/DEL INSERT/INS HOME END PGUP PGDN UP DOWN LEFT RIGHT F1..F16
+//          BREAK CAPSLOCK NUMLOCK SCROLLLOCK PRTSC HELP
+//   {x}    the character x itself, for the special ones: {+} {^} {%} {~} {(} {)} {{} {}}
+//   {x n}  x (a name or a character) n times
+// Other characters are typed as themselves; tab and line break characters
+// press Tab and Enter.
+//
+// A letter pressed together with Ctrl or Alt addresses the key, not the
+// character: "%E" is Alt+e (an "&Edit" menu listens to that; Alt+Shift+E would
+// not open it) and "^V" is Ctrl+v. Letters on their own keep their case, so
+// "Hello" types "Hello".
+//
+// A malformed string (unclosed brace or group, unknown name, bad count, a
+// modifier without a key) raises RuntimeError 5 naming the fault.
+class KeystrokeParser
+{
+public:
+    static QList<KeyStroke> parse(const QString &keys);
+};

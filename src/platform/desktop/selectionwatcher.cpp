@@ -1,0 +1,78 @@
+#include "platform/desktop/selectionwatcher.h"
+
+#include <QByteArray>
+#include <QtDebug>
+
+#include "platform/desktop/x11resource.h"
+
+#include <cstring>
+
+SelectionWatcher::SelectionWatcher(xcb_connection_t *connection)
+    : m_connection(connection)
+{
+    m_resourceIdMask = xcb_get_setup(m_connection)->resource_id_mask;
+    m_clipboard = internAtom("CLIPBOARD");
+    m_targets = internAtom("TARGETS");
+    m_timestamp = internAtom("TIMESTAMP");
+}
+
+xcb_atom_t SelectionWatcher::internAtom(const char *name) const
+{
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(m_connection, false, static_cast<uint16_t>(std::strlen(name)), name);
+    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
+    if (!reply) {
+        qWarning("Desktop: interning the X atom %s failed", name);
+        return XCB_ATOM_NONE;
+    }
+    return reply->atom;
+}
+
+bool SelectionWatcher::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_SELECTION_REQUEST: {
+        const auto *request = static_cast<const xcb_selection_request_event_t *>(message);
+        // The list of formats is answered without our text: only data requests count.
+        if (request->selection == m_clipboard && request->target != m_targets && request->target != m_timestamp)
+            m_pendingRequestor = request->requestor;
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
+        if (m_watched && notify->window == m_watched && notify->state == XCB_PROPERTY_DELETE)
+            ++m_progress;
+        break;
+    }
+    default:
+        break;
+    }
+    return false; // Qt handles everything as usual
+}
+
+WindowId SelectionWatcher::takePendingRequestor()
+{
+    const WindowId requestor = m_pendingRequestor;
+    m_pendingRequestor = 0;
+    return requestor;
+}
+
+void SelectionWatcher::watch(WindowId requestor)
+{
+    m_watched = requestor;
+}
+
+bool SelectionWatcher::incrementalTransferRunning(WindowId requestor) const
+{
+    const auto cookie = xcb_get_window_attributes(m_connection, static_cast<xcb_window_t>(requestor));
+    xcb_generic_error_t *error = nullptr;
+    XcbReply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(m_connection, cookie, &error));
+    XcbReply<xcb_generic_error_t> ownedError(error);
+    if (!reply)
+        return false; // the requestor window is gone, and the transfer with it
+    return reply->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+#include <QAbstractNativeEventFilter>
+
+#include <xcb/xcb.h>
+
+// Watches, on Qt's own X connection, the requests other clients make for the
+// CLIPBOARD we own, so that a fetch of our text can be told to come from the
+// target program rather than from a clipboard manager; and the property
+// deletions by which a large (incremental) transfer advances.
+class SelectionWatcher : public QAbstractNativeEventFilter
+{
+public:
+    explicit SelectionWatcher(xcb_connection_t *connection);
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+    // The requestor window of the latest data request not yet taken (0 if
+    // none). Qt answers a request right after this filter saw it, so the
+    // offer's retrieveData takes it.
+    WindowId takePendingRequestor();
+    void forgetPendingRequestor() { m_pendingRequestor = 0; }
+
+    // The part of a window id that names its client.
+    WindowId clientOf(WindowId window) const { return window & ~WindowId(m_resourceIdMask); }
+
+    // Follows the property deletions on a requestor window.
+    void watch(WindowId requestor);
+    quint64 progress() const { return m_progress; }
+    // Is Qt still sending an incremental transfer to the requestor? (Qt
+    // listens for its property changes only meanwhile.)
+    bool incrementalTransferRunning(WindowId requestor) const;
+
+    // Sends what Qt has queued on its connection (the answer to the last
+    // request may still sit in its buffer).
+    void flush() const { xcb_flush(m_connection); }
+
+private:
+    xcb_atom_t internAtom(const char *name) const;
+
+    xcb_connection_t *m_connection;
+    quint32 m_resourceIdMask = 0;
+    xcb_atom_t m_clipboard = 0;
+    xcb_atom_t m_targets = 0;
+    xcb_atom_t m_timestamp = 0;
+    WindowId m_pendingRequestor = 0;
+    WindowId m_watched = 0;
+    quint64 m_progress = 0;
+};

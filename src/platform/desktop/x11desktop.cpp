@@ -1,0 +1,453 @@
+#include "platform/desktop/x11desktop.h"
+
+#include "platform/desktop/captionmatcher.h"
+#include "platform/desktop/clipboardoffer.h"
+#include "platform/desktop/keystrokeparser.h"
+#include "platform/desktop/selectionwatcher.h"
+#include "platform/desktop/x11windows.h"
+#include "platform/desktop/xtestkeyboard.h"
+#include "platform/runtimeerror.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <QtDebug>
+#include <QtGui/qguiapplication_platform.h>
+
+#include "platform/desktop/x11resource.h"
+// Xlib names clash with QEvent's.
+#undef KeyPress
+#undef KeyRelease
+
+namespace {
+
+// Sets a flag for the lifetime of a scope, also when it is left by a throw.
+class BusyScope
+{
+public:
+    explicit BusyScope(bool &flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~BusyScope() { m_flag = false; }
+
+private:
+    bool &m_flag;
+};
+
+QString hex(WindowId window)
+{
+    return QStringLiteral("0x%1").arg(window, 0, 16);
+}
+
+int qtKey(const KeyStroke &stroke)
+{
+    using Key = KeyStroke::Key;
+    switch (stroke.key) {
+    case Key::Character:
+        return stroke.character < 0x10000 ? static_cast<int>(QChar::toUpper(stroke.character)) : int(Qt::Key_unknown);
+    case Key::Tab: return Qt::Key_Tab;
+    case Key::Enter: return Qt::Key_Return;
+    case Key::Escape: return Qt::Key_Escape;
+    case Key::Backspace: return Qt::Key_Backspace;
+    case Key::Delete: return Qt::Key_Delete;
+    case Key::Insert: return Qt::Key_Insert;
+    case Key::Home: return Qt::Key_Home;
+    case Key::End: return Qt::Key_End;
+    case Key::PageUp: return Qt::Key_PageUp;
+    case Key::PageDown: return Qt::Key_PageDown;
+    case Key::Up: return Qt::Key_Up;
+    case Key::Down: return Qt::Key_Down;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Right: return Qt::Key_Right;
+    case Key::Break: return Qt::Key_Pause;
+    case Key::CapsLock: return Qt::Key_CapsLock;
+    case Key::NumLock: return Qt::Key_NumLock;
+    case Key::ScrollLock: return Qt::Key_ScrollLock;
+    case Key::PrintScreen: return Qt::Key_Print;
+    case Key::Help: return Qt::Key_Help;
+    default: return Qt::Key_F1 + (static_cast<int>(stroke.key) - static_cast<int>(Key::F1));
+    }
+}
+
+QString qtText(const KeyStroke &stroke)
+{
+    using Key = KeyStroke::Key;
+    if (stroke.modifiers & (KeyStroke::Control | KeyStroke::Alt))
+        return {};
+    switch (stroke.key) {
+    case Key::Character: {
+        QString text = QString::fromUcs4(&stroke.character, 1);
+        return stroke.modifiers & KeyStroke::Shift ? text.toUpper() : text;
+    }
+    case Key::Tab: return QStringLiteral("\t");
+    case Key::Enter: return QStringLiteral("\r");
+    case Key::Escape: return QStringLiteral("\x1b");
+    case Key::Backspace: return QStringLiteral("\b");
+    case Key::Delete: return QStringLiteral("\x7f");
+    default: return {};
+    }
+}
+
+}
+
+void X11Desktop::DisplayCloser::operator()(Display *display) const
+{
+    if (display)
+        XCloseDisplay(display);
+}
+
+X11Desktop::X11Desktop()
+{
+    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        m_watcher = std::make_unique<SelectionWatcher>(x11->connection());
+        qGuiApp->installNativeEventFilter(m_watcher.get());
+    }
+}
+
+X11Desktop::~X11Desktop()
+{
+    // The clipboard may keep our offer (for a manual paste) after we are gone.
+    if (m_offer)
+        m_offer->detach();
+    if (m_watcher && qGuiApp)
+        qGuiApp->removeNativeEventFilter(m_watcher.get());
+    m_keyboard.reset(); // gives borrowed keycodes back while the display is open
+}
+
+Display *X11Desktop::display()
+{
+    if (!m_displayTried) {
+        m_displayTried = true;
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            m_display.reset(XOpenDisplay(nullptr));
+        if (m_display) {
+            m_windows = std::make_unique<X11Windows>(m_display.get());
+            m_keyboard = std::make_unique<XTestKeyboard>(m_display.get());
+        } else {
+            qWarning("Desktop: %s", qPrintable(noDisplayReason()));
+        }
+    }
+    return m_display.get();
+}
+
+QString X11Desktop::noDisplayReason() const
+{
+    const QByteArray name = qgetenv("DISPLAY");
+    if (name.isEmpty()) {
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return QStringLiteral("This Wayland session gives no access to X11 (XWayland): DISPLAY is not set, "
+                                  "so other programs' windows cannot be reached.");
+        return QStringLiteral("There is no X display (DISPLAY is not set), so other programs' windows cannot be "
+                              "reached.");
+    }
+    return QStringLiteral("The X display \"%1\" cannot be opened, so other programs' windows cannot be reached.")
+        .arg(QString::fromLocal8Bit(name));
+}
+
+Desktop::Availability X11Desktop::insertionAvailability() const
+{
+    Display *x = const_cast<X11Desktop *>(this)->display();
+    if (!x)
+        return {false, noDisplayReason()};
+    if (!m_watcher) {
+        return {false, QStringLiteral("Kodalin runs on the \"%1\" platform, but inserting into other programs needs "
+                                      "it to run on X11 (start it with QT_QPA_PLATFORM=xcb).")
+                           .arg(QGuiApplication::platformName())};
+    }
+    if (!XTestKeyboard::available(x))
+        return {false, QStringLiteral("The X server lacks the XTEST extension, so no keystrokes can be sent to "
+                                      "other programs.")};
+    return {true, {}};
+}
+
+void X11Desktop::refuseWhileBusy(const char *operation) const
+{
+    if (m_busy) {
+        throw RuntimeError(DesktopError::Busy,
+                           QStringLiteral("An insertion is still waiting for its target program; %1 must wait "
+                                          "until it has finished.")
+                               .arg(QLatin1String(operation)),
+                           QLatin1String(operation));
+    }
+}
+
+bool X11Desktop::ownsOffer() const
+{
+    if (!m_offer)
+        return false; // Qt drops our offer when another client takes the clipboard
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (m_watcher && !clipboard->ownsClipboard())
+        return false;
+    return clipboard->mimeData(QClipboard::Clipboard) == m_offer.data();
+}
+
+void X11Desktop::clearClipboard()
+{
+    refuseWhileBusy("Clipboard.Clear");
+    if (m_offerOutstanding && !ownsOffer()) {
+        // Someone copied something else meanwhile: that is theirs, not ours to wipe.
+        qInfo("Desktop: another program has taken the clipboard over; leaving its content");
+    } else {
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        if (m_watcher)
+            m_watcher->flush();
+    }
+    m_offer = nullptr;
+    m_offerOutstanding = false;
+}
+
+void X11Desktop::setClipboardText(const QString &text)
+{
+    refuseWhileBusy("Clipboard.SetText");
+    if (m_offer)
+        m_offer->detach();
+    auto *offer = new ClipboardOffer([this] { onTextFetched(); });
+    offer->setText(text);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(offer, QClipboard::Clipboard); // the clipboard owns it now
+    m_offer = offer;
+    m_offerOutstanding = true;
+    if (m_watcher && !clipboard->ownsClipboard()) {
+        const QString what = QStringLiteral("The X server did not give Kodalin the clipboard for the text.");
+        qWarning("Desktop: %s", qPrintable(what));
+        throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
+    }
+}
+
+void X11Desktop::appActivate(const QString &caption)
+{
+    refuseWhileBusy("AppActivate");
+    const QString source = QStringLiteral("AppActivate");
+    if (caption.isEmpty())
+        throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("No window caption was given to activate."),
+                           source);
+    if (!display())
+        throw RuntimeError(ErrorNumber::InvalidCall, noDisplayReason(), source);
+    const WindowId window = CaptionMatcher::match(m_windows->topLevels(), caption);
+    if (!window) {
+        throw RuntimeError(ErrorNumber::InvalidCall,
+                           QStringLiteral("No window's caption matches \"%1\".").arg(caption), source);
+    }
+    activate(window, caption);
+    m_lastActivated = window;
+}
+
+void X11Desktop::activate(WindowId window, const QString &caption)
+{
+    BusyScope busy(m_busy);
+    if (m_windows->isActivated(window))
+        return;
+    const bool managed = m_windows->requestActivation(window);
+    bool forced = false;
+    if (!managed)
+        forced = m_windows->raiseAndFocus(window);
+    QElapsedTimer waited;
+    waited.start();
+    // Typing before the window manager has moved the focus would put the keys
+    // into the previous window: wait, briefly, until it has.
+    while (!m_windows->isActivated(window)) {
+        if (waited.elapsed() >= m_timeouts.activationMs) {
+            const QString what = QStringLiteral("The window \"%1\" (%2) did not become the active window within %3 ms.")
+                                     .arg(caption, hex(window))
+                                     .arg(m_timeouts.activationMs);
+            qWarning("Desktop: %s", qPrintable(what));
+            throw RuntimeError(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
+        }
+        if (!forced && waited.elapsed() >= m_timeouts.activationMs / 2) {
+            qWarning("Desktop: the window manager did not activate window %s; raising and focusing it directly",
+                     qPrintable(hex(window)));
+            m_windows->raiseAndFocus(window);
+            forced = true;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::usleep(500);
+    }
+}
+
+bool X11Desktop::isOwnWindow(WindowId window) const
+{
+    if (!m_watcher || !window)
+        return false;
+    for (QWindow *own : QGuiApplication::topLevelWindows()) {
+        if (own->handle() && m_watcher->clientOf(own->winId()) == m_watcher->clientOf(window))
+            return true;
+    }
+    return false;
+}
+
+bool X11Desktop::deliverToOwnWindow(const QList<KeyStroke> &strokes, bool wait)
+{
+    QObject *receiver = QGuiApplication::focusObject();
+    if (!receiver)
+        receiver = QGuiApplication::focusWindow();
+    if (!receiver)
+        return false;
+    for (const KeyStroke &stroke : strokes) {
+        Qt::KeyboardModifiers modifiers;
+        if (stroke.modifiers & KeyStroke::Shift)
+            modifiers |= Qt::ShiftModifier;
+        if (stroke.modifiers & KeyStroke::Control)
+            modifiers |= Qt::ControlModifier;
+        if (stroke.modifiers & KeyStroke::Alt)
+            modifiers |= Qt::AltModifier;
+        const int key = qtKey(stroke);
+        const QString text = qtText(stroke);
+        if (wait) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+            QCoreApplication::sendEvent(receiver, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+            QCoreApplication::sendEvent(receiver, &release);
+        } else {
+            QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+            QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+        }
+    }
+    return true;
+}
+
+void X11Desktop::sendKeys(const QString &keys, bool wait)
+{
+    refuseWhileBusy("SendKeys");
+    const QList<KeyStroke> strokes = KeystrokeParser::parse(keys);
+    if (!display())
+        throw RuntimeError(ErrorNumber::InvalidCall, noDisplayReason(), QStringLiteral("SendKeys"));
+
+    WindowId target = m_windows->focusWindow();
+    if (!target)
+        target = m_windows->activeWindow();
+    if (isOwnWindow(target) && deliverToOwnWindow(strokes, wait))
+        return;
+    if (!target)
+        target = m_lastActivated;
+
+    BusyScope busy(m_busy);
+    m_keyboard->releaseHeldModifiers(m_timeouts.modifierReleaseMs);
+    const bool paste = wait && m_watcher && ownsOffer();
+    if (paste) {
+        m_waitingForPaste = true;
+        m_pasteClient = target ? m_watcher->clientOf(target) : 0;
+        m_pasteRequestor = 0;
+        if (!target)
+            qWarning("Desktop: no window has the focus; the first program to fetch the clipboard counts as the target");
+    }
+    try {
+        m_keyboard->type(strokes);
+        if (paste)
+            waitForPaste(target, keys);
+        else if (wait)
+            XSync(m_display.get(), False);
+    } catch (...) {
+        m_waitingForPaste = false;
+        throw;
+    }
+    m_waitingForPaste = false;
+}
+
+void X11Desktop::onTextFetched()
+{
+    const WindowId requestor = m_watcher ? m_watcher->takePendingRequestor() : 0;
+    if (!requestor || !m_waitingForPaste || m_pasteRequestor)
+        return; // our own process reading, or nobody waiting
+    if (m_pasteClient && m_watcher->clientOf(requestor) != m_pasteClient) {
+        qDebug("Desktop: another client (%s) fetched the clipboard text; still waiting for the target",
+               qPrintable(hex(requestor)));
+        return;
+    }
+    m_pasteRequestor = requestor;
+    m_watcher->watch(requestor);
+}
+
+void X11Desktop::waitForPaste(WindowId target, const QString &keys)
+{
+    enum class Outcome { Waiting, Done, TakenOver, TimedOut };
+    Outcome outcome = Outcome::Waiting;
+    QElapsedTimer stalled;
+    stalled.start();
+    quint64 progress = m_watcher->progress();
+
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        // A request the offer was not asked about (another format) must not
+        // be mistaken for a later one.
+        m_watcher->forgetPendingRequestor();
+        if (m_pasteRequestor) {
+            if (!m_watcher->incrementalTransferRunning(m_pasteRequestor)) {
+                outcome = Outcome::Done;
+                loop.quit();
+                return;
+            }
+            if (m_watcher->progress() != progress) {
+                progress = m_watcher->progress();
+                stalled.restart();
+            }
+        } else if (!ownsOffer()) {
+            outcome = Outcome::TakenOver;
+            loop.quit();
+            return;
+        }
+        if (stalled.elapsed() >= m_timeouts.pasteMs) {
+            outcome = Outcome::TimedOut;
+            loop.quit();
+        }
+    });
+    tick.start();
+    // Clicks and keys wait until we are done (as they would while a Windows
+    // program blocks); the clipboard's X events are served meanwhile.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_watcher->watch(0);
+    m_watcher->flush(); // the target is waiting for the end of our answer
+
+    switch (outcome) {
+    case Outcome::Done:
+    case Outcome::Waiting:
+        break;
+    case Outcome::TakenOver:
+        qWarning("Desktop: another program took the clipboard over before the target fetched the text");
+        break;
+    case Outcome::TimedOut: {
+        const QString what
+            = m_pasteRequestor
+                  ? QStringLiteral("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
+                                   "after the keystrokes \"%3\".")
+                        .arg(hex(target))
+                        .arg(m_timeouts.pasteMs)
+                        .arg(keys)
+                  : QStringLiteral("The window %1 did not take the text from the clipboard within %2 ms after the "
+                                   "keystrokes \"%3\".")
+                        .arg(hex(target))
+                        .arg(m_timeouts.pasteMs)
+                        .arg(keys);
+        qWarning("Desktop: %s", qPrintable(what));
+        throw RuntimeError(DesktopError::PasteTimeout, what, QStringLiteral("SendKeys"));
+    }
+    }
+}
+
+WindowId X11Desktop::findWindow(const QString &exactCaption)
+{
+    if (!display())
+        return 0;
+    for (const CaptionMatcher::Window &window : m_windows->topLevels()) {
+        if (window.caption == exactCaption)
+            return window.id;
+    }
+    return 0;
+}
+
+bool X11Desktop::closeWindow(WindowId window)
+{
+    if (!display())
+        return false;
+    return m_windows->close(window);
+}

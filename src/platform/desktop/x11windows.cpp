@@ -1,0 +1,242 @@
+#include "platform/desktop/x11windows.h"
+
+#include "platform/desktop/x11errortrap.h"
+
+#include <QtDebug>
+
+#include "platform/desktop/x11resource.h"
+#include <X11/Xatom.h>
+
+#include <algorithm>
+
+X11Windows::X11Windows(Display *display)
+    : m_display(display)
+{
+}
+
+unsigned long X11Windows::atom(const char *name)
+{
+    return XInternAtom(m_display, name, False);
+}
+
+QList<WindowId> X11Windows::windowListProperty(WindowId window, const char *property)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *raw = nullptr;
+    X11ErrorTrap trap(m_display);
+    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1 << 20, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &raw);
+    XPtr<unsigned char> data(raw);
+    QList<WindowId> result;
+    if (status != Success || trap.failed() || type != XA_WINDOW || format != 32)
+        return result;
+    const auto *ids = reinterpret_cast<const unsigned long *>(data.get()); // format 32 is long in Xlib
+    for (unsigned long i = 0; i < count; ++i)
+        result.append(ids[i]);
+    return result;
+}
+
+bool X11Windows::hasWindowManager()
+{
+    const Window root = DefaultRootWindow(m_display);
+    const QList<WindowId> check = windowListProperty(root, "_NET_SUPPORTING_WM_CHECK");
+    if (check.isEmpty())
+        return false;
+    // A stale property from a window manager that has gone names a dead window.
+    const QList<WindowId> self = windowListProperty(check.first(), "_NET_SUPPORTING_WM_CHECK");
+    return !self.isEmpty() && self.first() == check.first();
+}
+
+QString X11Windows::caption(WindowId window)
+{
+    X11ErrorTrap trap(m_display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *raw = nullptr;
+    const Atom utf8 = atom("UTF8_STRING");
+    if (XGetWindowProperty(m_display, window, atom("_NET_WM_NAME"), 0, 1 << 16, False, utf8, &type, &format, &count,
+                           &after, &raw)
+        == Success) {
+        XPtr<unsigned char> data(raw);
+        if (type == utf8 && format == 8 && data)
+            return QString::fromUtf8(reinterpret_cast<const char *>(data.get()), static_cast<int>(count));
+    }
+    // Older toolkits set only WM_NAME, in STRING or COMPOUND_TEXT.
+    XTextProperty property{};
+    if (!XGetWMName(m_display, window, &property))
+        return {};
+    XPtr<unsigned char> value(property.value);
+    char **list = nullptr;
+    int items = 0;
+    if (Xutf8TextPropertyToTextList(m_display, &property, &list, &items) < Success || items < 1) {
+        XStringListPtr cleanup(list);
+        return {};
+    }
+    XStringListPtr strings(list);
+    return QString::fromUtf8(strings.get()[0]);
+}
+
+QList<CaptionMatcher::Window> X11Windows::topLevels()
+{
+    const Window root = DefaultRootWindow(m_display);
+    QList<WindowId> ids;
+    if (hasWindowManager()) {
+        ids = windowListProperty(root, "_NET_CLIENT_LIST_STACKING"); // bottom to top
+        if (ids.isEmpty())
+            ids = windowListProperty(root, "_NET_CLIENT_LIST");
+        else
+            std::reverse(ids.begin(), ids.end());
+    } else {
+        X11ErrorTrap trap(m_display);
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, root, &rootReturn, &parent, &children, &count)) {
+            qWarning("Desktop: XQueryTree on the root window failed: %s", qPrintable(trap.errors()));
+            return {};
+        }
+        XPtr<Window> owned(children);
+        for (unsigned int i = count; i-- > 0;) { // the tree lists bottom to top
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable
+                && !attributes.override_redirect)
+                ids.append(children[i]);
+        }
+    }
+    QList<CaptionMatcher::Window> windows;
+    for (WindowId id : std::as_const(ids)) {
+        const QString text = caption(id);
+        if (!text.isEmpty())
+            windows.append({id, text});
+    }
+    return windows;
+}
+
+WindowId X11Windows::activeWindow()
+{
+    const QList<WindowId> active = windowListProperty(DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW");
+    return active.isEmpty() ? 0 : active.first();
+}
+
+WindowId X11Windows::focusWindow()
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    return focus == PointerRoot ? 0 : focus;
+}
+
+bool X11Windows::contains(WindowId ancestor, WindowId window)
+{
+    X11ErrorTrap trap(m_display);
+    const Window root = DefaultRootWindow(m_display);
+    while (window && window != root) {
+        if (window == ancestor)
+            return true;
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, window, &rootReturn, &parent, &children, &count))
+            return false;
+        XPtr<Window> owned(children);
+        window = parent;
+    }
+    return false;
+}
+
+bool X11Windows::isActivated(WindowId window)
+{
+    if (hasWindowManager() && activeWindow() != window)
+        return false;
+    const WindowId focus = focusWindow();
+    return focus && contains(window, focus);
+}
+
+bool X11Windows::requestActivation(WindowId window)
+{
+    if (!hasWindowManager())
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2; // source: a pager, which window managers obey without focus-stealing checks
+    event.xclient.data.l[1] = CurrentTime;
+    X11ErrorTrap trap(m_display);
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    if (trap.failed()) {
+        qWarning("Desktop: _NET_ACTIVE_WINDOW for window 0x%lx failed: %s", static_cast<unsigned long>(window),
+                 qPrintable(trap.errors()));
+        return false;
+    }
+    return true;
+}
+
+bool X11Windows::raiseAndFocus(WindowId window)
+{
+    X11ErrorTrap trap(m_display);
+    XMapRaised(m_display, window);
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    if (trap.failed()) {
+        qWarning("Desktop: raising and focusing window 0x%lx failed: %s", static_cast<unsigned long>(window),
+                 qPrintable(trap.errors()));
+        return false;
+    }
+    return true;
+}
+
+bool X11Windows::close(WindowId window)
+{
+    if (!window)
+        return false;
+    X11ErrorTrap trap(m_display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_display, window, &attributes) || trap.failed()) {
+        qWarning("Desktop: cannot close window 0x%lx, it does not exist: %s", static_cast<unsigned long>(window),
+                 qPrintable(trap.errors()));
+        return false;
+    }
+    const Atom deleteWindow = atom("WM_DELETE_WINDOW");
+    Atom *protocols = nullptr;
+    int count = 0;
+    bool takesDelete = false;
+    if (XGetWMProtocols(m_display, window, &protocols, &count)) {
+        XPtr<Atom> owned(protocols);
+        takesDelete = std::find(protocols, protocols + count, deleteWindow) != protocols + count;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.format = 32;
+    if (takesDelete) {
+        event.xclient.message_type = atom("WM_PROTOCOLS");
+        event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+    } else if (hasWindowManager()) {
+        event.xclient.message_type = atom("_NET_CLOSE_WINDOW");
+        event.xclient.data.l[0] = CurrentTime;
+        event.xclient.data.l[1] = 2; // source: a pager
+        XSendEvent(m_display, DefaultRootWindow(m_display), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    } else {
+        qWarning("Desktop: window 0x%lx takes no close request and no window manager runs",
+                 static_cast<unsigned long>(window));
+        return false;
+    }
+    if (trap.failed()) {
+        qWarning("Desktop: the close request to window 0x%lx failed: %s", static_cast<unsigned long>(window),
+                 qPrintable(trap.errors()));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,243 @@
+#include "platform/desktop/xtestkeyboard.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/x11errortrap.h"
+#include "platform/runtimeerror.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QThread>
+#include <QtDebug>
+
+#include "platform/desktop/x11resource.h"
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+unsigned long keysymFor(const KeyStroke &stroke)
+{
+    using Key = KeyStroke::Key;
+    switch (stroke.key) {
+    case Key::Character: {
+        const char32_t c = stroke.character;
+        if ((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff))
+            return c; // Latin-1 keysyms are the code points
+        return 0x01000000 | c;
+    }
+    case Key::Tab: return XK_Tab;
+    case Key::Enter: return XK_Return;
+    case Key::Escape: return XK_Escape;
+    case Key::Backspace: return XK_BackSpace;
+    case Key::Delete: return XK_Delete;
+    case Key::Insert: return XK_Insert;
+    case Key::Home: return XK_Home;
+    case Key::End: return XK_End;
+    case Key::PageUp: return XK_Prior;
+    case Key::PageDown: return XK_Next;
+    case Key::Up: return XK_Up;
+    case Key::Down: return XK_Down;
+    case Key::Left: return XK_Left;
+    case Key::Right: return XK_Right;
+    case Key::Break: return XK_Pause; // typed with Ctrl, as Break is on PC keyboards
+    case Key::CapsLock: return XK_Caps_Lock;
+    case Key::NumLock: return XK_Num_Lock;
+    case Key::ScrollLock: return XK_Scroll_Lock;
+    case Key::PrintScreen: return XK_Print;
+    case Key::Help: return XK_Help;
+    default: return XK_F1 + (static_cast<int>(stroke.key) - static_cast<int>(Key::F1));
+    }
+}
+
+}
+
+XTestKeyboard::XTestKeyboard(Display *display)
+    : m_display(display)
+{
+}
+
+XTestKeyboard::~XTestKeyboard()
+{
+    if (m_scratch.isEmpty())
+        return;
+    X11ErrorTrap trap(m_display);
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    for (unsigned char keycode : std::as_const(m_scratch))
+        XChangeKeyboardMapping(m_display, keycode, 2, none, 1);
+    if (trap.failed())
+        qWarning("Desktop: giving back borrowed keycodes failed: %s", qPrintable(trap.errors()));
+}
+
+bool XTestKeyboard::available(Display *display)
+{
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+}
+
+bool XTestKeyboard::find(unsigned long keysym, int preferredGroup, Placement &placement)
+{
+    int minCode = 0, maxCode = 0;
+    XDisplayKeycodes(m_display, &minCode, &maxCode);
+    // The active group first, so that nothing is switched when the key is there.
+    QList<int> order{preferredGroup};
+    for (int group = 0; group < XkbNumKbdGroups; ++group) {
+        if (group != preferredGroup)
+            order.append(group);
+    }
+    for (int group : std::as_const(order)) {
+        for (int level = 0; level < 2; ++level) {
+            for (int code = minCode; code <= maxCode; ++code) {
+                if (XkbKeycodeToKeysym(m_display, static_cast<KeyCode>(code), group, level) == keysym) {
+                    placement = {static_cast<unsigned char>(code), group, level == 1};
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+unsigned char XTestKeyboard::scratchKeycode(unsigned long keysym)
+{
+    if (const auto found = m_scratch.constFind(keysym); found != m_scratch.constEnd())
+        return *found;
+    int minCode = 0, maxCode = 0;
+    XDisplayKeycodes(m_display, &minCode, &maxCode);
+    int perCode = 0;
+    XPtr<KeySym> map(XGetKeyboardMapping(m_display, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode));
+    if (!map)
+        return 0;
+    for (int code = maxCode; code >= minCode; --code) {
+        bool unused = true;
+        for (int i = 0; i < perCode && unused; ++i)
+            unused = map.get()[(code - minCode) * perCode + i] == NoSymbol;
+        bool borrowed = false;
+        for (unsigned char taken : std::as_const(m_scratch))
+            borrowed = borrowed || taken == code;
+        if (!unused || borrowed)
+            continue;
+        KeySym symbols[2] = {keysym, keysym};
+        X11ErrorTrap trap(m_display);
+        XChangeKeyboardMapping(m_display, code, 2, symbols, 1);
+        if (trap.failed()) {
+            qWarning("Desktop: mapping keycode %d for a character failed: %s", code, qPrintable(trap.errors()));
+            return 0;
+        }
+        m_scratch.insert(keysym, static_cast<unsigned char>(code));
+        return static_cast<unsigned char>(code);
+    }
+    return 0;
+}
+
+void XTestKeyboard::key(unsigned char keycode, bool press)
+{
+    XTestFakeKeyEvent(m_display, keycode, press ? True : False, CurrentTime);
+}
+
+void XTestKeyboard::releaseHeldModifiers(int waitMs)
+{
+    XModifierKeymapPtr modifiers(XGetModifierMapping(m_display));
+    if (!modifiers) {
+        qWarning("Desktop: cannot read the modifier keys");
+        return;
+    }
+    QList<unsigned char> modifierCodes;
+    for (int i = 0; i < 8 * modifiers->max_keypermod; ++i) {
+        if (modifiers->modifiermap[i])
+            modifierCodes.append(modifiers->modifiermap[i]);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    QList<unsigned char> held;
+    for (;;) {
+        char keys[32] = {};
+        XQueryKeymap(m_display, keys);
+        held.clear();
+        for (unsigned char code : std::as_const(modifierCodes)) {
+            if ((keys[code / 8] & (1 << (code % 8))) && !held.contains(code))
+                held.append(code);
+        }
+        if (held.isEmpty() || waited.elapsed() >= waitMs)
+            break;
+        QThread::msleep(2);
+    }
+    if (held.isEmpty())
+        return;
+    QStringList names;
+    X11ErrorTrap trap(m_display);
+    for (unsigned char code : std::as_const(held)) {
+        key(code, false);
+        names.append(QString::fromLatin1(XKeysymToString(XkbKeycodeToKeysym(m_display, code, 0, 0))));
+    }
+    if (trap.failed())
+        qWarning("Desktop: releasing held modifier keys failed: %s", qPrintable(trap.errors()));
+    else
+        qWarning("Desktop: released modifier keys still held after %d ms: %s", waitMs, qPrintable(names.join(u' ')));
+}
+
+void XTestKeyboard::type(const QList<KeyStroke> &strokes)
+{
+    auto fail = [](const QString &what) {
+        qWarning("Desktop: %s", qPrintable(what));
+        throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("SendKeys"));
+    };
+    if (strokes.isEmpty())
+        return;
+
+    XkbStateRec state{};
+    if (XkbGetState(m_display, XkbUseCoreKbd, &state) != Success)
+        fail(QStringLiteral("The keyboard state of the X server cannot be read."));
+    const int activeGroup = state.group;
+    const bool capsLocked = state.locked_mods & LockMask;
+
+    const unsigned char shiftCode = XKeysymToKeycode(m_display, XK_Shift_L);
+    const unsigned char controlCode = XKeysymToKeycode(m_display, XK_Control_L);
+    unsigned char altCode = XKeysymToKeycode(m_display, XK_Alt_L);
+    if (!altCode)
+        altCode = XKeysymToKeycode(m_display, XK_Meta_L);
+    if (!shiftCode || !controlCode || !altCode)
+        fail(QStringLiteral("The keyboard has no Shift, Ctrl or Alt key."));
+
+    X11ErrorTrap trap(m_display);
+    int lockedGroup = state.locked_group;
+    for (const KeyStroke &stroke : strokes) {
+        const unsigned long keysym = keysymFor(stroke);
+        Placement placement;
+        if (!find(keysym, activeGroup, placement)) {
+            placement = {scratchKeycode(keysym), activeGroup, false};
+            if (!placement.keycode)
+                fail(QStringLiteral("The key %1 is not on the keyboard and no spare keycode is free for it.")
+                         .arg(stroke.toString()));
+        }
+        if (placement.group != lockedGroup) {
+            XkbLockGroup(m_display, XkbUseCoreKbd, static_cast<unsigned>(placement.group));
+            lockedGroup = placement.group;
+        }
+        bool shift = (stroke.modifiers & KeyStroke::Shift) || placement.shift;
+        if (capsLocked && stroke.key == KeyStroke::Key::Character && !(stroke.modifiers & ~KeyStroke::Shift)
+            && QChar::toUpper(stroke.character) != QChar::toLower(stroke.character))
+            shift = !shift; // Caps Lock would invert the case of a letter
+        const bool control = (stroke.modifiers & KeyStroke::Control) || stroke.key == KeyStroke::Key::Break;
+        const bool alt = stroke.modifiers & KeyStroke::Alt;
+
+        if (control)
+            key(controlCode, true);
+        if (alt)
+            key(altCode, true);
+        if (shift)
+            key(shiftCode, true);
+        key(placement.keycode, true);
+        key(placement.keycode, false);
+        if (shift)
+            key(shiftCode, false);
+        if (alt)
+            key(altCode, false);
+        if (control)
+            key(controlCode, false);
+    }
+    if (lockedGroup != static_cast<int>(state.locked_group))
+        XkbLockGroup(m_display, XkbUseCoreKbd, state.locked_group);
+    if (trap.failed())
+        fail(QStringLiteral("The X server refused the keystrokes %1: %2").arg(KeyStroke::toString(strokes), trap.errors()));
+}

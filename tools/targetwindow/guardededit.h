@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A plain text box that reports every paste, and that survives a paste while
+// nobody owns the clipboard (Qt 6.4's text controls crash on that).
+class GuardedEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+Q_SIGNALS:
+    // The text exactly as the clipboard delivered it.
+    void pasted(const QString &text);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+};

@@ -1,0 +1,28 @@
+// targetwindow --caption <text> [--out <file>] [--read-only]
+// A window that takes pastes and reports them (see TargetWindow).
+#include "targetwindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("A window to insert text into."));
+    options.addHelpOption();
+    // Not "--title": QGuiApplication takes that one for itself.
+    options.addOption({QStringLiteral("caption"), QStringLiteral("Window caption."), QStringLiteral("text"),
+                       QStringLiteral("Target Window")});
+    options.addOption({QStringLiteral("out"), QStringLiteral("File that receives every paste."),
+                       QStringLiteral("file")});
+    options.addOption({QStringLiteral("read-only"), QStringLiteral("Never take a paste.")});
+    options.process(app);
+
+    TargetWindow window(options.value(QStringLiteral("caption")), options.value(QStringLiteral("out")),
+                        options.isSet(QStringLiteral("read-only")));
+    if (options.isSet(QStringLiteral("out")) && !window.outputOpen())
+        return 2;
+    window.show();
+    return app.exec();
+}

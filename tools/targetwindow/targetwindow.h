@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFile>
+#include <QMainWindow>
+
+class GuardedEdit;
+
+// The insertion target: a caption of choice, a text box, an "&Edit" menu with
+// "&Paste" (Alt+E, P) and Ctrl+V. Each paste is appended, byte for byte in
+// UTF-8, to the output file, then "pasted <bytes>" is printed on stdout; at
+// start it prints "ready 0x<window id>" once shown.
+class TargetWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    TargetWindow(const QString &caption, const QString &outPath, bool readOnly);
+    bool outputOpen() const { return m_out.isOpen(); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void record(const QString &text);
+
+    GuardedEdit *m_edit;
+    QFile m_out;
+    bool m_announced = false;
+};
