@@ -9,6 +9,7 @@ class GuardedEdit : public QPlainTextEdit
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
+    void setReplacing(bool on) { m_replacing = on; }
 
 Q_SIGNALS:
     // The text exactly as the clipboard delivered it.
@@ -17,4 +18,7 @@ Q_SIGNALS:
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    bool m_replacing = false;
 };

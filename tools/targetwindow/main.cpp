@@ -1,4 +1,4 @@
-// targetwindow --caption <text> [--out <file>] [--read-only]
+// targetwindow --caption <text> [--out <file>] [--read-only] [--replace]
 // A window that takes pastes and reports them (see TargetWindow).
 #include "targetwindow.h"
 
@@ -17,10 +17,11 @@ int main(int argc, char *argv[])
     options.addOption({QStringLiteral("out"), QStringLiteral("File that receives every paste."),
                        QStringLiteral("file")});
     options.addOption({QStringLiteral("read-only"), QStringLiteral("Never take a paste.")});
+    options.addOption({QStringLiteral("replace"), QStringLiteral("Each paste replaces the whole text.")});
     options.process(app);
 
     TargetWindow window(options.value(QStringLiteral("caption")), options.value(QStringLiteral("out")),
-                        options.isSet(QStringLiteral("read-only")));
+                        options.isSet(QStringLiteral("read-only")), options.isSet(QStringLiteral("replace")));
     if (options.isSet(QStringLiteral("out")) && !window.outputOpen())
         return 2;
     window.show();

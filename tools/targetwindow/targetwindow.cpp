@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-TargetWindow::TargetWindow(const QString &caption, const QString &outPath, bool readOnly)
+TargetWindow::TargetWindow(const QString &caption, const QString &outPath, bool readOnly, bool replace)
     : m_edit(new GuardedEdit(this))
     , m_out(outPath)
 {
@@ -16,6 +16,7 @@ TargetWindow::TargetWindow(const QString &caption, const QString &outPath, bool 
     setWindowTitle(caption);
     m_edit->setObjectName(QStringLiteral("targetEdit"));
     m_edit->setReadOnly(readOnly);
+    m_edit->setReplacing(replace);
     setCentralWidget(m_edit);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));

@@ -13,7 +13,8 @@ class TargetWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    TargetWindow(const QString &caption, const QString &outPath, bool readOnly);
+    // replace: every paste replaces the whole text (keeps repeated large pastes equally fast).
+    TargetWindow(const QString &caption, const QString &outPath, bool readOnly, bool replace);
     bool outputOpen() const { return m_out.isOpen(); }
 
 protected:
