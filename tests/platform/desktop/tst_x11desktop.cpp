@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -150,6 +152,7 @@ private Q_SLOTS:
     void captionRuleWithSeveralWindows();
     void targetThatNeverPastesTimesOut();
     void heldShiftIsReleasedFirst();
+    void pastesWithNonLatinLayout();
     void callsDuringTheWaitAreRefused();
     void keysToOurOwnWindowAreDelivered();
     void withoutDisplayLookupsFailWithError5();
@@ -375,6 +378,38 @@ void TestX11Desktop::heldShiftIsReleasedFirst()
     XSync(display, False);
     XCloseDisplay(display);
     QVERIFY(!stillHeld);
+}
+
+void TestX11Desktop::pastesWithNonLatinLayout()
+{
+    // A Russian layout first: its own group has no "v" and no "e".
+    QProcess query;
+    query.start(QStringLiteral("setxkbmap"), {QStringLiteral("-query")});
+    if (!query.waitForFinished(10000) || query.exitCode() != 0)
+        QSKIP("setxkbmap is not available");
+    QString layout = QStringLiteral("us");
+    for (const QByteArray &line : query.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("layout:"))
+            layout = QString::fromLatin1(line.mid(7).trimmed());
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("ru,us")}), 0);
+    const auto restore = qScopeGuard([&] { QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}); });
+
+    const QString caption = QStringLiteral("Kodalin Layout Target");
+    Target target(caption);
+    QVERIFY(target.waitUntilReady(*m_desktop, caption));
+    const QString text = QString::fromUtf8("Привет, pasted with a Russian layout");
+    insert(*m_desktop, caption, QStringLiteral("%EP"), text);
+    QVERIFY(target.waitForPasteWithoutServing(10000));
+    QCOMPARE(target.received(), text.toUtf8());
+
+    // The user's layout (group) is back.
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    XCloseDisplay(display);
+    QCOMPARE(int(state.locked_group), 0);
 }
 
 void TestX11Desktop::callsDuringTheWaitAreRefused()
