@@ -17,4 +17,8 @@ struct AppState
     QString startStamp; // today as "MMdd", for backup file names
     qint32 eventCount = 0;
     bool loading = false;
+    // The program opened automatically: chosen with the file dialog or
+    // loaded at start, not changed by typing in its box.
+    QString openProgram;
+    bool autoOn = false;
 };

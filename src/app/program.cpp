@@ -5,11 +5,19 @@
 #include "bar/buttonbar.h"
 #include "insert/template.h"
 #include "platform/clock.h"
+#include "platform/desktop/desktop.h"
 #include "platform/prompts.h"
 #include "platform/terminator.h"
 #include "settings/settingstable.h"
 #include "settings/valueconversion.h"
 #include "ui/aboutbox.h"
+#include "ui/browserwindow.h"
+#include "ui/helpnotepad.h"
+#include "ui/helpviewer.h"
+#include "ui/databasepage.h"
+#include "ui/eventcounterpanel.h"
+#include "ui/eventlinespanel.h"
+#include "ui/mainmenus.h"
 #include "ui/mainwindow.h"
 #include "ui/pagetextedit.h"
 #include "ui/savelistwindow.h"
@@ -18,7 +26,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -39,9 +50,21 @@ Program::Program(const Seams &seams, QObject *parent)
     , m_tracker(m_state)
     , m_errors(seams.prompts, m_state)
     , m_settingsIo(seams.store, m_errors)
-    , m_services{m_state, m_settings, m_tracker, seams.prompts, seams.dialogs, seams.clock, m_errors}
+    , m_shellOpener(seams.shell, seams.prompts)
+    , m_services{m_state,   m_settings, m_tracker,  seams.prompts, seams.dialogs,  seams.clock,
+                 m_errors,  m_target,   *this,      m_switches,    seams.desktop,  m_shellOpener}
     , m_saveCommands(m_tracker, *this)
     , m_exit(m_tracker, seams.prompts, seams.terminator, *this)
+    , m_engine(seams.desktop, seams.prompts, m_state, m_errors, m_target)
+    , m_barInsertions(m_engine, m_state, m_switches,
+                      {[this](int page) { return mainWindow()->pageText(page); },
+                       [this] {
+                           MainWindow *window = mainWindow();
+                           const EventLinesPanel *lines = window->eventLines();
+                           return BarInsertions::EventTexts{window->eventCounter()->eventText()->text(),
+                                                            lines->lineOne()->text(), lines->lineTwo()->text(),
+                                                            lines->lineAuto()->text(), lines->trailer()->text()};
+                       }})
 {
 }
 
@@ -49,6 +72,48 @@ Program::~Program()
 {
     delete m_mainWindow.data();
     delete m_bar;
+}
+
+HelpViewer *Program::helpViewer()
+{
+    if (!m_help)
+        m_help = std::make_unique<HelpViewer>();
+    return m_help.get();
+}
+
+void Program::requestHelp(int command, int topic)
+{
+    try {
+        helpViewer()->request(command, topic);
+    } catch (const RuntimeError &error) {
+        m_errors.report(error);
+    }
+}
+
+void Program::showAbout()
+{
+    AboutBox about(m_state.versionText, m_seams.prompts, m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr);
+    about.execFromMenu();
+}
+
+void Program::openWebPage(const QString &address)
+{
+    if (!m_browser)
+        m_browser = std::make_unique<BrowserWindow>();
+    m_browser->openAt(address);
+}
+
+void Program::openNotepad()
+{
+    if (!m_notepad)
+        m_notepad = std::make_unique<HelpNotepad>(m_seams.prompts, m_seams.clock, [this] {
+            try {
+                m_seams.desktop.sendKeys(QStringLiteral("+{INSERT}"), false);
+            } catch (const RuntimeError &error) {
+                m_errors.report(error);
+            }
+        });
+    m_notepad->open();
 }
 
 bool Program::main()
@@ -65,6 +130,10 @@ bool Program::main()
 
         m_settingsIo.firstStartCheck(m_state.todayDate);
         m_settingsIo.loadSettings(m_settings);
+        m_target.otherName = m_settings.value(QStringLiteral("OtherProgName"));
+        m_target.otherCaption = m_settings.value(QStringLiteral("OtherProgWin"));
+        m_state.openProgram = m_settings.value(QStringLiteral("OpenProgram"));
+        m_state.autoOn = settingIsTrue("AutoOn");
 
         m_template = Template::text();
         mainWindow()->templateBox()->setPlainText(m_template);
@@ -75,6 +144,10 @@ bool Program::main()
 
         mainWindow()->hide();
         loadButtonBar();
+        for (int page = 1; page <= 2; ++page) {
+            const char *key = page == 1 ? "EventOn" : "EventTwo";
+            m_switches.setOn(page, m_settings.value(QString::fromLatin1(key)).trimmed() == QLatin1String("1"));
+        }
         m_tracker.setSettingsChanged(0);
         showSplash();
         m_bar->show();
@@ -115,68 +188,137 @@ void Program::wireMainWindow(MainWindow *window)
             m_bar->setPageToolTip(page, toolTip);
     });
     connect(window, &MainWindow::barLayoutChosen, this, [this](bool horizontal) {
-        if (!m_bar)
-            return;
-        if (horizontal)
-            m_bar->applyHorizontalLayout();
-        else
-            m_bar->applyVerticalLayout();
+        if (m_bar)
+            m_bar->applyLayout(horizontal);
     });
     connect(window, &MainWindow::savePositionClicked, this, [this] {
         if (m_bar)
             m_bar->copyRecordedToSaved();
     });
+    connect(window, &MainWindow::destinationChanged, this, [this](const QString &name) {
+        if (m_bar)
+            m_bar->setDestinationName(name);
+    });
+    connect(window->menus()->action(QStringLiteral("mnueditauto")), &QAction::triggered, this,
+            &Program::autoInsertCurrentPage);
+    connect(window->menus()->action(QStringLiteral("mnupopinsert")), &QAction::triggered, this,
+            &Program::autoInsertCurrentPage);
+    connect(window->databasePageWidget()->cmdinsertdb, &QPushButton::clicked, this, &Program::insertCode);
+    const MainMenus *menus = window->menus();
+    connect(menus->action(QStringLiteral("mnucontents")), &QAction::triggered, this, [this] { requestHelp(15); });
+    connect(menus->action(QStringLiteral("mnuindex")), &QAction::triggered, this, [this] { requestHelp(11); });
+    connect(menus->action(QStringLiteral("mnuorvanehomeweb")), &QAction::triggered, this,
+            [this] { openWebPage(BrowserWindow::homeAddress); });
+    connect(menus->action(QStringLiteral("mnufaq")), &QAction::triggered, this,
+            [this] { openWebPage(BrowserWindow::faqAddress); });
+    connect(menus->action(QStringLiteral("mnunotebook")), &QAction::triggered, this, &Program::openNotepad);
+    connect(menus->action(QStringLiteral("mnuabout")), &QAction::triggered, this, &Program::showAbout);
+    connect(window, &MainWindow::helpRequested, this, [this](int command, int topic) { requestHelp(command, topic); });
+}
+
+bool Program::settingIsTrue(const char *key)
+{
+    try {
+        return ValueConversion::toBoolean(m_settings.value(QString::fromLatin1(key)));
+    } catch (const RuntimeError &error) {
+        m_errors.report(error);
+        return false;
+    }
 }
 
 void Program::loadButtonBar()
 {
-    m_bar = new ButtonBar(m_tracker);
+    m_bar = new ButtonBar(m_tracker, m_switches);
+    connectButtonBar();
+    // An empty or unreadable stored position is 100 twips.
     const auto twips = [this](const char *key) {
         bool ok = false;
         const int value = m_settings.value(QString::fromLatin1(key)).trimmed().toInt(&ok);
         return ok ? value : 100;
     };
-    m_bar->setRecordedPosition(twips("OpenLeft"), twips("OpenTop"));
+    m_bar->setRecordedPosition(QPoint(twips("OpenLeft"), twips("OpenTop")));
+    m_bar->setOnTop(settingIsTrue("OnTopOnOff"));
+    m_bar->applyLayout(settingIsTrue("ISHorizontal"));
+    m_bar->moveToRecordedPosition();
     m_bar->copyRecordedToSaved();
-    bool horizontal = true;
-    try {
-        horizontal = ValueConversion::toBoolean(m_settings.value(QStringLiteral("ISHorizontal")));
-    } catch (const RuntimeError &error) {
-        m_errors.report(error);
-    }
-    if (horizontal)
-        m_bar->applyHorizontalLayout();
-    else
-        m_bar->applyVerticalLayout();
-    m_bar->move(m_bar->savedPosition() / 15);
     for (int page = 1; page <= 6; ++page) {
         m_bar->setPageToolTip(page, m_settings.value(SettingsTable::tabToolKey(page)));
         m_bar->setPageCaption(page, m_settings.value(SettingsTable::tabNameKey(page)));
     }
+    m_bar->setDestinationName(m_target.otherName);
+}
 
+void Program::connectButtonBar()
+{
     connect(m_bar, &ButtonBar::setupRequested, this, &Program::goSetup);
     connect(m_bar, &ButtonBar::mainWindowRequested, this, &Program::goSetup);
     connect(m_bar, &ButtonBar::saveSettingsRequested, this, [this] { m_saveCommands.saveSettings(); });
     connect(m_bar, &ButtonBar::saveTextRequested, this, [this] { m_saveCommands.saveText(); });
     connect(m_bar, &ButtonBar::saveBothRequested, this, [this] { m_saveCommands.saveBoth(); });
     connect(m_bar, &ButtonBar::layoutRequested, this, [this](bool horizontal) {
+        // The bar's horizontal entry counts on its own; either way the
+        // option on the main window is selected, which lays the bar out.
         if (horizontal)
             m_tracker.countSettingsChange();
-        // Selecting the option on the main window applies the layout and counts.
         SetupPage *setup = mainWindow()->setupPageWidget();
-        if (horizontal) {
-            setup->opthorizontal->setChecked(true);
-            m_bar->applyHorizontalLayout();
-        } else {
-            setup->optvertical->setChecked(true);
-            m_bar->applyVerticalLayout();
-        }
+        (horizontal ? setup->opthorizontal : setup->optvertical)->setChecked(true);
+        m_bar->applyLayout(horizontal);
     });
     connect(m_bar, &ButtonBar::exitRequested, this, [this] {
         if (m_exit.exitCommand())
             m_bar->close();
     });
+    connect(m_bar, &ButtonBar::pageButtonClicked, &m_barInsertions, &BarInsertions::insertPage);
+    connect(m_bar, &ButtonBar::templateClicked, this, [this] { m_barInsertions.insertTemplate(m_template); });
+    connect(m_bar, &ButtonBar::helpRequested, this, [this](int command) { requestHelp(command); });
+    connect(m_bar, &ButtonBar::aboutRequested, this, &Program::showAbout);
+    connect(m_bar, &ButtonBar::eventResetRequested, this, [this] {
+        m_state.eventCount = 0;
+        mainWindow()->showEventCounter(0);
+    });
+    connect(&m_barInsertions, &BarInsertions::counterChanged, this,
+            [this](qint32 counter) { mainWindow()->showEventCounter(counter); });
+    m_bar->setSavePositionTicked([this] { return mainWindow()->setupPageWidget()->chkSaveNewPos->isChecked(); });
     m_bar->setCloseHandler([this] { return m_exit.closeSequence() == ExitSequence::Outcome::Ended; });
+}
+
+void Program::autoInsertCurrentPage()
+{
+    MainWindow *window = mainWindow();
+    const int page = window->currentPage();
+    QString text;
+    if (page >= 1 && page <= 6)
+        text = window->pageText(page);
+    else if (page == MainWindow::databasePage)
+        text = window->databasePageWidget()->RichTextBox8->toPlainText();
+    else
+        return;
+    window->setupPageWidget()->cmdfoc->setFocus();
+    m_engine.autoInsertText(text, InsertionEngine::ReportStyle::MainWindow);
+}
+
+bool Program::insertCode()
+{
+    MainWindow *window = mainWindow();
+    window->setupPageWidget()->cmdfoc->setFocus();
+    return m_engine.autoInsertText(window->databasePageWidget()->RichTextBox8->toPlainText(),
+                                   InsertionEngine::ReportStyle::Bar);
+}
+
+QString Program::insertOnRequest(const QString &what)
+{
+    bool inserted = false;
+    if (what == QLatin1String("template"))
+        inserted = m_barInsertions.insertTemplate(m_template);
+    else if (what == QLatin1String("code"))
+        inserted = insertCode();
+    else if (const int page = what.toInt(); page >= 1 && page <= 6)
+        inserted = m_barInsertions.insertPage(page);
+    else
+        return QStringLiteral("there is no page \"%1\".").arg(what);
+    if (inserted)
+        return QString();
+    return m_engine.lastFailure().isEmpty() ? QStringLiteral("the insertion did not take place.") : m_engine.lastFailure();
 }
 
 void Program::goSetup()
@@ -190,7 +332,7 @@ void Program::goSetup()
 void Program::showSplash()
 {
     BusyCursor busy;
-    AboutBox splash(m_state.versionText);
+    AboutBox splash(m_state.versionText, m_seams.prompts);
     splash.makeSplash();
     splash.show();
     Waiter(m_seams.clock).wait(4);

@@ -7,18 +7,30 @@
 #include "app/saver.h"
 #include "app/savecommands.h"
 #include "app/services.h"
+#include "app/shellopener.h"
+#include "insert/barinsertions.h"
+#include "insert/eventswitches.h"
+#include "insert/insertionengine.h"
+#include "insert/inserttarget.h"
 #include "settings/settingsio.h"
 #include "settings/settingsvalues.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
+class BrowserWindow;
 class ButtonBar;
+class HelpNotepad;
+class HelpViewer;
 class Clock;
+class Desktop;
 class Dialogs;
 class MainWindow;
 class Prompts;
 class SettingsStore;
+class Shell;
 class Terminator;
 
 // The running program: its state, settings and change tracking, the main
@@ -35,6 +47,8 @@ public:
         const Clock &clock;
         Terminator &terminator;
         SettingsStore &store;
+        Desktop &desktop;
+        Shell &shell;
     };
 
     explicit Program(const Seams &seams, QObject *parent = nullptr);
@@ -55,6 +69,20 @@ public:
     SaveCommands &saveCommands() { return m_saveCommands; }
     ExitSequence &exitSequence() { return m_exit; }
     const QString &templateText() const { return m_template; }
+    InsertTarget &target() { return m_target; }
+    InsertionEngine &engine() { return m_engine; }
+    EventSwitches &eventSwitches() { return m_switches; }
+    BarInsertions &barInsertions() { return m_barInsertions; }
+
+    // The main window's "&Auto Insert" family: the page showing, or the
+    // DataBase page's code; nothing on the other pages.
+    void autoInsertCurrentPage();
+    // The DataBase page's "Insert Code". True when inserted.
+    bool insertCode();
+    // An insertion asked for from the command line ("1".."6", "template",
+    // "code"), exactly as the Button Bar would do it. Returns why it
+    // failed, or an empty string.
+    QString insertOnRequest(const QString &what);
 
     bool saveSettings() override;
     bool saveTextFiles() override;
@@ -63,9 +91,19 @@ public:
     void goSetup();
     void showSplash();
 
+    // Help requests keep their command (15 contents, 11 finder, 1 topic) and
+    // topic numbers; a topic that does not exist is reported.
+    void requestHelp(int command, int topic = 0);
+    void showAbout();
+    void openWebPage(const QString &address);
+    void openNotepad();
+    HelpViewer *helpViewer();
+
 private:
     void wireMainWindow(MainWindow *window);
     void loadButtonBar();
+    void connectButtonBar();
+    bool settingIsTrue(const char *key);
 
     Seams m_seams;
     AppState m_state;
@@ -73,10 +111,18 @@ private:
     ChangeTracker m_tracker;
     ErrorReporter m_errors;
     SettingsIo m_settingsIo;
+    InsertTarget m_target;
+    EventSwitches m_switches;
+    ShellOpener m_shellOpener;
     Services m_services;
     SaveCommands m_saveCommands;
     ExitSequence m_exit;
+    InsertionEngine m_engine;
+    BarInsertions m_barInsertions;
     QString m_template;
     QPointer<MainWindow> m_mainWindow;
     ButtonBar *m_bar = nullptr;
+    std::unique_ptr<HelpViewer> m_help;
+    std::unique_ptr<BrowserWindow> m_browser;
+    std::unique_ptr<HelpNotepad> m_notepad;
 };

@@ -1,12 +1,17 @@
 #pragma once
 
 struct AppState;
+struct InsertTarget;
 class ChangeTracker;
 class Clock;
+class Desktop;
 class Dialogs;
 class ErrorReporter;
+class EventSwitches;
 class Prompts;
+class Saver;
 class SettingsValues;
+class ShellOpener;
 
 // What the windows need of the program: its state, the settings in memory,
 // change tracking and the seams to the user and the clock.
@@ -19,4 +24,9 @@ struct Services
     Dialogs &dialogs;
     const Clock &clock;
     const ErrorReporter &errors;
+    InsertTarget &target;
+    Saver &saver;
+    EventSwitches &switches;
+    Desktop &desktop;
+    ShellOpener &shell;
 };

@@ -1,9 +1,13 @@
 #include "app/startup.h"
 
+#include "app/commandline.h"
+#include "app/insertchannel.h"
 #include "app/program.h"
 #include "app/singleinstance.h"
 #include "platform/clock.h"
+#include "platform/desktop/x11desktop.h"
 #include "platform/messageboxprompts.h"
+#include "platform/shell/gioshell.h"
 #include "platform/qtdialogs.h"
 #include "platform/terminator.h"
 #include "settings/inisettingsstore.h"
@@ -11,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -47,15 +52,32 @@ void checkSettingsFile(IniSettingsStore &store, Prompts &prompts)
     }
 }
 
-} // namespace
+// Under Wayland with XWayland the program runs as an X11 client, so that it
+// can reach the X11 programs it inserts into and serve them the clipboard.
+void preferX11()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
 
-namespace Startup {
+bool enterDataHome()
+{
+    const QString folder = QDir::home().filePath(QStringLiteral("Kodalin"));
+    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+        std::fprintf(stderr, "Kodalin: cannot use the folder %s\n", qPrintable(folder));
+        return false;
+    }
+    return true;
+}
 
 int run(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Kodalin"));
     QApplication::setOrganizationName(QStringLiteral("Kodalin"));
     QApplication::setApplicationVersion(QStringLiteral(KODALIN_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kodalin.png")));
     // The program ends only through its own exit sequence.
     app.setQuitOnLastWindowClosed(false);
 
@@ -78,10 +100,52 @@ int run(QApplication &app)
 
     SystemClock clock;
     QtDialogs dialogs;
-    Program program({prompts, dialogs, clock, terminator, store});
+    X11Desktop desktop;
+    GioShell shell;
+    Program program({prompts, dialogs, clock, terminator, store, desktop, shell});
+    InsertChannel channel([&program](const QString &what) { return program.insertOnRequest(what); });
     if (!program.main())
         return 1;
+    channel.listen();
     return app.exec();
+}
+
+} // namespace
+
+namespace Startup {
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(CommandLine::helpText()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(qPrintable(CommandLine::versionText()), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "kodalin: %s\nTry kodalin --help.\n", qPrintable(commandLine.error));
+        return 2;
+    case CommandLine::Action::Insert: {
+        QCoreApplication app(argc, argv);
+        QString message;
+        const int code = InsertChannel::request(commandLine.insert, &message);
+        if (!message.isEmpty())
+            std::fprintf(stderr, "kodalin: %s\n", qPrintable(message));
+        return code;
+    }
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (commandLine.dataHome && !enterDataHome())
+        return 1;
+    preferX11();
+    QApplication app(argc, argv);
+    return run(app);
 }
 
 } // namespace Startup

@@ -1,9 +1,8 @@
 #pragma once
 
-class QApplication;
-
-// Runs the program: refuses a second copy, sets up the real seams and starts
-// the program. Returns the process's exit code.
+// The program's entry: answers --help, --version and --insert without
+// starting a second copy, otherwise refuses a second running copy, sets up
+// the real seams and runs the program. Returns the process's exit code.
 namespace Startup {
-int run(QApplication &app);
+int main(int argc, char *argv[]);
 }

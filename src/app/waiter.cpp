@@ -19,7 +19,7 @@ void Waiter::wait(int seconds) const
     int start = m_clock.secondsSinceMidnight();
     // Wakes the loop regularly so the clock is read even when no event comes.
     QTimer tick;
-    tick.start(50);
+    tick.start(m_clock.pollIntervalMs());
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const int now = m_clock.secondsSinceMidnight();

@@ -1,17 +1,20 @@
 #include "bar/buttonbar.h"
 
 #include "app/changetracker.h"
+#include "bar/systray.h"
+#include "insert/eventswitches.h"
 #include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 QRect twipsRect(int left, int top, int width, int height)
@@ -20,34 +23,99 @@ QRect twipsRect(int left, int top, int width, int height)
 }
 }
 
-ButtonBar::ButtonBar(ChangeTracker &tracker, QWidget *parent)
+ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *parent)
     : QMainWindow(parent)
     , m_tracker(tracker)
+    , m_switches(switches)
+    , m_background(new QWidget(this))
 {
     setObjectName(QStringLiteral("frmBBOnTop"));
     setWindowIcon(QApplication::windowIcon());
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("BarBackground"));
-    setCentralWidget(central);
+    m_background->setObjectName(QStringLiteral("BarBackground"));
+    m_background->setMouseTracking(true);
+    m_background->installEventFilter(this);
+    setCentralWidget(m_background);
 
-    m_image = new QLabel(central);
+    m_image = new QLabel(m_background);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setToolTip(QStringLiteral("Inserts Orvane's Comments and Error Handler"));
     m_image->setScaledContents(true);
-    m_image->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
+    const QIcon icon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_FileIcon)
+                                                          : QApplication::windowIcon();
+    m_image->setPixmap(icon.pixmap(64, 64));
+    m_image->installEventFilter(this);
     for (int page = 1; page <= 6; ++page) {
-        auto *button = new QPushButton(central);
+        auto *button = new QPushButton(m_background);
         button->setObjectName(QStringLiteral("cmdtab%1").arg(page));
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, page] { Q_EMIT pageButtonClicked(page); });
         m_pageButtons[std::size_t(page - 1)] = button;
     }
-    m_focusHolder = new QPushButton(central);
+    m_focusHolder = new QPushButton(m_background);
     m_focusHolder->setObjectName(QStringLiteral("cmdfoc1"));
     m_focusHolder->resize(Twips::toPixels(200), Twips::toPixels(210));
-    m_rotated = new QLabel(QStringLiteral("K\no\nd\na\nl\ni\nn"), central);
+    // The program's name running down the vertical bar.
+    m_rotated = new QLabel(QStringLiteral("K\no\nd\na\nl\ni\nn"), m_background);
     m_rotated->setObjectName(QStringLiteral("Rotext1"));
-    m_rotated->setAlignment(Qt::AlignHCenter);
+    m_rotated->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_rotated->setFont(QFont(QStringLiteral("Arial")));
 
+    createTray();
+    buildMenus();
+    followSaveState();
+    followEventSwitches();
+    applyHorizontalLayout();
+}
+
+void ButtonBar::createTray()
+{
+    m_tray = new SysTray(this);
+    m_tray->AddMenuItem(QStringLiteral("Open Kodalin"), QStringLiteral("open"), true);
+    m_tray->AddMenuItem(QStringLiteral("Stay on top"), QStringLiteral("Top"));
+    m_tray->AddMenuItem(QStringLiteral("-"));
+    m_tray->AddMenuItem(QStringLiteral("Open Set-up Screen"), QStringLiteral("Setup"));
+    m_tray->AddMenuItem(QStringLiteral("-"));
+    m_tray->AddMenuItem(QStringLiteral("Exit Kodalin"), QStringLiteral("close"));
+    m_tray->setToolTip(QStringLiteral("Kodalin"));
+    m_tray->setIconHandle(windowIcon());
+    connect(m_tray, &SysTray::MenuClick, this, &ButtonBar::onTrayMenuClick);
+    connect(m_tray, &SysTray::SysTrayDoubleClick, this, &ButtonBar::bringToFront);
+    connect(m_tray, &SysTray::SysTrayMouseDown, this, [this](int button) {
+        if (button == SysTrayModel::RightButton && m_tray)
+            m_tray->ShowMenu();
+    });
+}
+
+void ButtonBar::onTrayMenuClick(int, const QString &key)
+{
+    if (key == QLatin1String("open"))
+        bringToFront();
+    else if (key == QLatin1String("Top"))
+        forceToTop();
+    else if (key == QLatin1String("Setup"))
+        Q_EMIT setupRequested();
+    else if (key == QLatin1String("close"))
+        // After the tray's own event handling: closing drops the tray.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void ButtonBar::bringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+QAction *ButtonBar::addEntry(const QString &caption, const QString &name)
+{
+    QAction *action = m_popup->addAction(caption);
+    action->setObjectName(name);
+    m_actions.insert(name, action);
+    return action;
+}
+
+void ButtonBar::buildMenus()
+{
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("mnupopup"));
     connect(addEntry(QStringLiteral("&Set-Up Screen"), QStringLiteral("mnufilesetup")), &QAction::triggered, this,
@@ -71,29 +139,46 @@ ButtonBar::ButtonBar(ChangeTracker &tracker, QWidget *parent)
     connect(vertical, &QAction::triggered, this, [this] { Q_EMIT layoutRequested(false); });
     QAction *onTop = addEntry(QStringLiteral("O&n Top"), QStringLiteral("mnuontop"));
     onTop->setCheckable(true);
-    onTop->setEnabled(false);
+    onTop->setEnabled(false); // shows the state only
+    m_popup->addSeparator();
+    QMenu *help = m_popup->addMenu(QStringLiteral("&Help"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuhelp"));
+    m_actions.insert(QStringLiteral("mnuhelp"), help->menuAction());
+    connect(help->addAction(QStringLiteral("&Contents")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(15); });
+    connect(help->addAction(QStringLiteral("&Index")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(11); });
+    connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this, &ButtonBar::aboutRequested);
+    m_popup->addSeparator();
+    addEntry(QStringLiteral("Tab 1 Event OFF"), QStringLiteral("mnuAutoEventOn"));
+    addEntry(QStringLiteral("Tab 1 Event ON"), QStringLiteral("mnuAutoEventOff"));
+    addEntry(QStringLiteral("Tab 2 Event OFF"), QStringLiteral("mnuTabTwoON"));
+    addEntry(QStringLiteral("Tab 2 Event ON"), QStringLiteral("mnuTabTwoOff"));
+    connect(addEntry(QStringLiteral("E&vent Reset"), QStringLiteral("mnuEventReset")), &QAction::triggered, this,
+            &ButtonBar::eventResetRequested);
+    const auto switchEntry = [this](const char *name, int page, bool on) {
+        connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, this, [this, page, on] {
+            m_tracker.countSettingsChange();
+            m_switches.setOn(page, on);
+        });
+    };
+    switchEntry("mnuAutoEventOn", 1, true);
+    switchEntry("mnuAutoEventOff", 1, false);
+    switchEntry("mnuTabTwoON", 2, true);
+    switchEntry("mnuTabTwoOff", 2, false);
+    m_popup->addSeparator();
+    addEntry(QStringLiteral("AutoInsert To:"), QStringLiteral("mnuvandai"));
+    addEntry(QString(), QStringLiteral("mnuvand"));
 
-    QMenu *menus = menuBar()->addMenu(QStringLiteral("&File      "));
-    menus->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    connect(menus, &QMenu::aboutToShow, this, [this, menus] {
-        // The File menu shows the pop-up menu's entries.
-        menus->clear();
-        menus->addActions(m_popup->actions());
+    // The menu bar: "&File" opens the pop-up menu, the program's name shows
+    // the main window (horizontal layout only).
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File      "));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    connect(file, &QMenu::aboutToShow, this, [this, file] {
+        file->clear();
+        file->addActions(m_popup->actions());
     });
     m_orvaneMenu = menuBar()->addAction(QStringLiteral("Kodalin  "));
     m_orvaneMenu->setObjectName(QStringLiteral("mnuorvane"));
     connect(m_orvaneMenu, &QAction::triggered, this, &ButtonBar::mainWindowRequested);
-
-    followSaveState();
-    applyHorizontalLayout();
-}
-
-QAction *ButtonBar::addEntry(const QString &caption, const QString &name)
-{
-    QAction *action = m_popup->addAction(caption);
-    action->setObjectName(name);
-    m_actions.insert(name, action);
-    return action;
 }
 
 void ButtonBar::followSaveState()
@@ -107,6 +192,19 @@ void ButtonBar::followSaveState()
     apply();
 }
 
+void ButtonBar::followEventSwitches()
+{
+    const auto apply = [this](int page, bool on) {
+        const QString showWhenOff = page == 1 ? QStringLiteral("mnuAutoEventOn") : QStringLiteral("mnuTabTwoON");
+        const QString showWhenOn = page == 1 ? QStringLiteral("mnuAutoEventOff") : QStringLiteral("mnuTabTwoOff");
+        m_actions.value(showWhenOff)->setVisible(!on);
+        m_actions.value(showWhenOn)->setVisible(on);
+    };
+    connect(&m_switches, &EventSwitches::switched, this, apply);
+    apply(1, m_switches.isOn(1));
+    apply(2, m_switches.isOn(2));
+}
+
 void ButtonBar::setPageCaption(int page, const QString &caption)
 {
     pageButton(page)->setText(caption);
@@ -115,6 +213,19 @@ void ButtonBar::setPageCaption(int page, const QString &caption)
 void ButtonBar::setPageToolTip(int page, const QString &toolTip)
 {
     pageButton(page)->setToolTip(toolTip);
+}
+
+void ButtonBar::setDestinationName(const QString &name)
+{
+    m_actions.value(QStringLiteral("mnuvand"))->setText(name);
+}
+
+void ButtonBar::applyLayout(bool horizontal)
+{
+    if (horizontal)
+        applyHorizontalLayout();
+    else
+        applyVerticalLayout();
 }
 
 void ButtonBar::applyHorizontalLayout()
@@ -127,10 +238,10 @@ void ButtonBar::applyHorizontalLayout()
     m_image->setGeometry(twipsRect(120, 0, 600, 350));
     for (int i = 0; i < 6; ++i)
         m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(840 + 720 * i, 0, 600, 360));
-    m_focusHolder->hide();
+    m_focusHolder->move(Twips::toPixels(5250), 0); // out of view
     m_rotated->hide();
-    const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(Twips::toPixels(5250), Twips::toPixels(675) + menuHeight);
+    // The window's client area is the bar; the menu bar comes on top.
+    setFixedSize(Twips::toPixels(5250), Twips::toPixels(675) + menuBar()->sizeHint().height());
 }
 
 void ButtonBar::applyVerticalLayout()
@@ -146,25 +257,86 @@ void ButtonBar::applyVerticalLayout()
     m_rotated->show();
     setWindowTitle(QStringLiteral("Orvane"));
     m_orvaneMenu->setVisible(false);
-    const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(Twips::toPixels(720), Twips::toPixels(7200) + menuHeight);
+    setFixedSize(Twips::toPixels(720), Twips::toPixels(7200) + menuBar()->sizeHint().height());
 }
 
-void ButtonBar::setRecordedPosition(int left, int top)
+void ButtonBar::setOnTop(bool onTop)
 {
-    m_recordedPosition = QPoint(left, top);
+    m_actions.value(QStringLiteral("mnuontop"))->setChecked(onTop);
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible)
+        show(); // changing the flag hides the window
+}
+
+void ButtonBar::forceToTop()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    moveToRecordedPosition();
+    copyRecordedToSaved();
+    applyLayout(m_horizontal);
+    show();
+    raise();
+}
+
+void ButtonBar::moveToRecordedPosition()
+{
+    move(Twips::toPixels(m_recordedPosition.x()), Twips::toPixels(m_recordedPosition.y()));
+}
+
+void ButtonBar::recordPosition()
+{
+    m_recordedPosition = QPoint(Twips::fromPixels(x()), Twips::fromPixels(y()));
+    if (!m_savePositionTicked || !m_savePositionTicked())
+        return;
+    if (m_recordedPosition.x() != m_savedPosition.x())
+        m_tracker.countSettingsChange();
+    if (m_recordedPosition.y() != m_savedPosition.y())
+        m_tracker.countSettingsChange();
+}
+
+void ButtonBar::openPopup(const QPoint &globalPosition)
+{
+    m_popup->popup(globalPosition);
+}
+
+bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A right press anywhere on the bar opens the menu and inserts nothing.
+        if (mouse->button() == Qt::RightButton) {
+            openPopup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        if (watched == m_background && mouse->button() == Qt::LeftButton) {
+            recordPosition();
+            if (QWindow *window = windowHandle())
+                window->startSystemMove();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_image) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_image->rect().contains(mouse->position().toPoint())) {
+            activateWindow();
+            Q_EMIT templateClicked();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove && watched == m_background) {
+        recordPosition();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ButtonBar::closeEvent(QCloseEvent *event)
 {
+    // The tray icon goes first, whatever the questions about unsaved work.
+    delete m_tray.data();
     if (m_closeHandler && !m_closeHandler()) {
+        // Only a failed save keeps the program running: the bar stays.
+        createTray();
         event->ignore();
         return;
     }
     event->accept();
-}
-
-void ButtonBar::contextMenuEvent(QContextMenuEvent *event)
-{
-    m_popup->popup(event->globalPos());
 }

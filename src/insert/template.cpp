@@ -1,5 +1,7 @@
 #include "insert/template.h"
 
+#include "insert/linebreak.h"
+
 #include <QStringList>
 
 namespace Template {
@@ -32,7 +34,7 @@ QString text()
     };
     QString result;
     for (const QString &line : lines)
-        result += line + QStringLiteral("\r\n");
+        result += line + insertLineBreak;
     return result;
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The comment and error-handler skeleton that the Button Bar's image
-// inserts: a Visual Basic procedure body, 20 lines, each ended by CR LF.
+// inserts: a Visual Basic procedure body, 20 lines, each ended by a line
+// break.
 namespace Template {
 QString text();
 }

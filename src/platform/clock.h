@@ -11,6 +11,8 @@ public:
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }
     int secondsSinceMidnight() const { return now().time().msecsSinceStartOfDay() / 1000; }
+    // How often a wait looks at the clock while no event comes.
+    virtual int pollIntervalMs() const { return 50; }
 };
 
 class SystemClock : public Clock

@@ -5,9 +5,10 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
-// The common dialogs: file open and save, font. Each returns nothing
+// The common dialogs: file open and save, font, print. Each returns nothing
 // when the user cancels.
 class Dialogs
 {
@@ -24,4 +25,12 @@ public:
     virtual std::optional<QString> openFile(QWidget *parent, const FileRequest &request) = 0;
     virtual std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) = 0;
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
+
+    struct PrintChoice
+    {
+        bool selectionOnly = false;
+    };
+    // Lets the user set up printer; the selection option is offered (and
+    // preselected) when there is a selection. Nothing on Cancel.
+    virtual std::optional<PrintChoice> choosePrinter(QWidget *parent, QPrinter &printer, bool hasSelection) = 0;
 };

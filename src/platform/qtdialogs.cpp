@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 QString startPath(const Dialogs::FileRequest &request)
@@ -38,4 +40,21 @@ std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(QWidget *parent, QPrinter &printer, bool hasSelection)
+{
+    QPrintDialog dialog(&printer, parent);
+    // No page range; the selection option only when there is one, chosen.
+    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    options.setFlag(QAbstractPrintDialog::PrintPageRange, false);
+    options.setFlag(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog.setOptions(options);
+    if (hasSelection)
+        printer.setPrintRange(QPrinter::Selection);
+    else
+        printer.setPrintRange(QPrinter::AllPages);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PrintChoice{printer.printRange() == QPrinter::Selection};
 }

@@ -4,12 +4,17 @@
 #include "app/changetracker.h"
 #include "app/errorreporter.h"
 #include "app/pagefiles.h"
+#include "app/saver.h"
+#include "insert/eventlines.h"
+#include "insert/eventswitches.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "settings/settingstable.h"
 #include "settings/settingsvalues.h"
 #include "settings/valueconversion.h"
+#include "ui/autostartsetup.h"
 #include "ui/databasepage.h"
+#include "ui/editcommands.h"
 #include "ui/eventcounterpanel.h"
 #include "ui/eventlinespanel.h"
 #include "ui/mainmenus.h"
@@ -20,6 +25,7 @@
 #include "ui/setuppage.h"
 #include "ui/textpage.h"
 #include "ui/twips.h"
+#include "ui/targetsetup.h"
 #include "ui/widgetfactory.h"
 #include "ui/windowplacement.h"
 
@@ -54,8 +60,16 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     setStatusBar(m_status);
 
     buildPages();
+    m_targetSetup = new TargetSetup(m_setup, m_services.target, m_services.settings, m_services.tracker,
+                                    [this] { return m_services.saver.saveSettings(); }, this);
+    connect(m_targetSetup, &TargetSetup::destinationChanged, this, &MainWindow::destinationChanged);
+    m_autoStart = new AutoStartSetup(m_setup, m_services.state, m_services.dialogs, m_services.shell,
+                                     m_services.desktop, m_services.prompts, this);
+    connect(m_menus->action(QStringLiteral("mnuopen")), &QAction::triggered, m_autoStart, &AutoStartSetup::startProgram);
     connectCounting();
     connectCommands();
+    connectEvents();
+    connectEditing();
     followSaveState();
 }
 
@@ -176,11 +190,14 @@ void MainWindow::connectCounting()
                 extra(on);
         });
     };
-    const auto eventCaption = [](QCheckBox *box) {
-        return [box](bool on) { box->setText(on ? QStringLiteral("Event ON") : QStringLiteral("Event OFF")); };
+    const auto eventSwitch = [this](QCheckBox *box, int page) {
+        return [this, box, page](bool on) {
+            box->setText(on ? QStringLiteral("Event ON") : QStringLiteral("Event OFF"));
+            m_services.switches.setOn(page, on);
+        };
     };
-    onClicked(m_eventCounter->eventSwitch(), eventCaption(m_eventCounter->eventSwitch()));
-    onClicked(m_eventLines->eventSwitch(), eventCaption(m_eventLines->eventSwitch()));
+    onClicked(m_eventCounter->eventSwitch(), eventSwitch(m_eventCounter->eventSwitch(), 1));
+    onClicked(m_eventLines->eventSwitch(), eventSwitch(m_eventLines->eventSwitch(), 2));
     onClicked(s->chkBackupReminder, nullptr);
     onClicked(s->chkSaveNewPos, [this](bool) { Q_EMIT savePositionClicked(); });
 }
@@ -197,6 +214,93 @@ void MainWindow::connectCommands()
     connect(m_setup->cmdcloseset, &QPushButton::clicked, this, &MainWindow::closeProgramSetup);
     connect(m_setup, &SetupPage::errorFrameToggleRequested, this,
             [this] { m_setup->frmerror->setVisible(!m_setup->frmerror->isVisible()); });
+}
+
+void MainWindow::connectEvents()
+{
+    // The check boxes follow the switches, whoever changes them.
+    connect(&m_services.switches, &EventSwitches::switched, this, [this](int page, bool on) {
+        QCheckBox *box = page == 1 ? m_eventCounter->eventSwitch() : m_eventLines->eventSwitch();
+        box->setChecked(on);
+    });
+    connect(m_eventCounter->resetButton(), &QPushButton::clicked, this, &MainWindow::resetEventCounter);
+    // Page 2's event line follows page 1's event text until edited itself.
+    connect(m_eventCounter->eventText(), &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_services.state.loading)
+            m_eventLines->lineAuto()->setText(text);
+    });
+}
+
+void MainWindow::connectEditing()
+{
+    m_edit = new EditCommands(
+        m_services.prompts, m_services.dialogs,
+        [this](int member) {
+            if (member == databasePage)
+                return EditCommands::Box{m_database->RichTextBox8, m_database->lblfontdb, m_database->lblsizedb};
+            TextPage *page = textPage(member);
+            return EditCommands::Box{page->textBox(), page->fontLabel(), page->sizeLabel()};
+        },
+        this, this);
+    for (int member : {1, 2, 3, 4, 5, 6, 9})
+        m_edit->watchMouse(member, m_menus->popup());
+    for (int page = 1; page <= 6; ++page) {
+        connect(textPage(page)->fontButton(), &QPushButton::clicked, this, [this, page] { m_edit->font(page); });
+        connect(textPage(page)->indentButton(), &QPushButton::clicked, this, [this, page] { m_edit->indent(page); });
+    }
+    connect(m_database->cmdfontdb, &QPushButton::clicked, this, [this] { m_edit->font(databasePage); });
+    connect(m_database->cmdindentdb, &QPushButton::clicked, this, [this] { m_edit->indent(databasePage); });
+
+    const std::pair<const char *, void (EditCommands::*)(int)> entries[] = {
+        {"mnueditundo", &EditCommands::undo},   {"mnueditcut", &EditCommands::cut},
+        {"mnueditcopy", &EditCommands::copy},   {"mnueditpaste", &EditCommands::paste},
+        {"mnueditselall", &EditCommands::selectAll}, {"mnufileprint", &EditCommands::print},
+        {"mnupopundo", &EditCommands::undo},    {"mnupopcut", &EditCommands::cut},
+        {"mnupopcopy", &EditCommands::copy},    {"mnupoppaste", &EditCommands::paste},
+        {"mnupopselall", &EditCommands::selectAll}, {"mnupopprint", &EditCommands::print},
+    };
+    for (const auto &[name, command] : entries) {
+        auto member = command;
+        connect(m_menus->action(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, member] { runEditFamily(member); });
+    }
+}
+
+void MainWindow::runEditFamily(void (EditCommands::*command)(int))
+{
+    const int member = EditCommands::memberFor(m_currentPage);
+    if (member == 0)
+        return;
+    (m_edit->*command)(member);
+}
+
+void MainWindow::resetEventCounter()
+{
+    QLineEdit *start = m_eventCounter->startCount();
+    if (start->text().isEmpty()) {
+        m_services.state.eventCount = 0;
+        showEventCounter(0);
+        return;
+    }
+    try {
+        const qint32 counter = EventLines::counterForStart(start->text());
+        m_services.state.eventCount = counter;
+        start->clear();
+        // Shows the number the next event line will carry.
+        m_eventCounter->counter()->setText(QString::number(qint64(counter) + 1));
+    } catch (const RuntimeError &error) {
+        m_services.errors.report(error);
+    }
+}
+
+void MainWindow::showEventCounter(qint32 counter)
+{
+    m_eventCounter->counter()->setText(QString::number(counter));
+}
+
+QString MainWindow::pageText(int page) const
+{
+    return textPage(page)->textBox()->toPlainText();
 }
 
 void MainWindow::followSaveState()
@@ -320,15 +424,15 @@ void MainWindow::load()
         },
         [this] { setFromSetting(QStringLiteral("optnottop"), QStringLiteral("NotOnTop")); },
         [this] { setFromSetting(QStringLiteral("optontop"), QStringLiteral("OnTopOnOff")); },
-        // The program opened automatically
-        [s, &settings] { s->Command2->setEnabled(!settings.value(QStringLiteral("OpenProgram")).isEmpty()); },
+        // The program opened automatically, at every load of the window
+        [this, &settings] {
+            m_autoStart->openAtLoad(settings.value(QStringLiteral("OpenProgram")),
+                                    ValueConversion::toBoolean(settings.value(QStringLiteral("AutoOn"))));
+        },
         // Font labels
-        [this, d] {
-            for (TextPage *page : m_pages)
-                page->showFontOfCursor();
-            const QFont font = d->RichTextBox8->currentFont();
-            d->lblfontdb->setText(font.family());
-            d->lblsizedb->setText(QString::number(font.pointSizeF()));
+        [this] {
+            for (int member : {1, 2, 3, 4, 5, 6, 9})
+                m_edit->showFontLabels(member);
         },
         // Database field captions and pick lists
         [this, d, &settings] {
@@ -478,6 +582,20 @@ void MainWindow::onToolbarButton(const QString &key)
         Q_EMIT saveTextFromToolbarRequested();
     } else if (key == QLatin1String("SaveAll")) {
         Q_EMIT saveBothRequested();
+    } else if (key == QLatin1String("Help")) {
+        Q_EMIT helpRequested(15, 0);
+    } else if (key == QLatin1String("Undo")) {
+        runEditFamily(&EditCommands::undo);
+    } else if (key == QLatin1String("SelAll")) {
+        runEditFamily(&EditCommands::selectAll);
+    } else if (key == QLatin1String("Copy")) {
+        runEditFamily(&EditCommands::copy);
+    } else if (key == QLatin1String("Cut")) {
+        runEditFamily(&EditCommands::cut);
+    } else if (key == QLatin1String("Paste")) {
+        runEditFamily(&EditCommands::paste);
+    } else if (key == QLatin1String("Print")) {
+        runEditFamily(&EditCommands::print);
     }
 }
 

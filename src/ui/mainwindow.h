@@ -7,7 +7,9 @@
 #include <array>
 #include <functional>
 
+class AutoStartSetup;
 class DatabasePage;
+class EditCommands;
 class EventCounterPanel;
 class EventLinesPanel;
 class MainMenus;
@@ -17,6 +19,7 @@ class PageTextEdit;
 class QTabWidget;
 class SettingsValues;
 class SetupPage;
+class TargetSetup;
 class TextPage;
 
 // The main window: six text pages, the Set-Up page, the template page and
@@ -53,6 +56,15 @@ public:
     MainMenus *menus() const { return m_menus; }
     MainToolbar *toolbar() const { return m_toolbar; }
     MainStatusBar *statusPanels() const { return m_status; }
+    TargetSetup *targetSetup() const { return m_targetSetup; }
+    EditCommands *editCommands() const { return m_edit; }
+    AutoStartSetup *autoStart() const { return m_autoStart; }
+    // Runs an editing command on the page showing; nothing on pages
+    // without text boxes.
+    void runEditFamily(void (EditCommands::*command)(int));
+    // The plain text of page 1..6, as insertions take it.
+    QString pageText(int page) const;
+    void showEventCounter(qint32 counter);
     QTabWidget *tabStrip() const { return m_tabs; }
 
     void disableEdit();
@@ -72,6 +84,8 @@ Q_SIGNALS:
     void pageToolTipChanged(int page, const QString &toolTip);
     void barLayoutChosen(bool horizontal);
     void savePositionClicked();
+    void destinationChanged(const QString &name);
+    void helpRequested(int command, int topic);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -80,6 +94,9 @@ private:
     void buildPages();
     void connectCounting();
     void connectCommands();
+    void connectEvents();
+    void connectEditing();
+    void resetEventCounter();
     void followSaveState();
     void onTabSelected(int index);
     void onToolbarButton(const QString &key);
@@ -102,6 +119,9 @@ private:
     DatabasePage *m_database = nullptr;
     EventCounterPanel *m_eventCounter = nullptr;
     EventLinesPanel *m_eventLines = nullptr;
+    TargetSetup *m_targetSetup = nullptr;
+    EditCommands *m_edit = nullptr;
+    AutoStartSetup *m_autoStart = nullptr;
     int m_currentPage = 1;
     bool m_databaseUnavailable = false;
     bool m_findOpen = false;

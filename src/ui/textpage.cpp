@@ -59,13 +59,6 @@ void TextPage::addSettingsPanel(QWidget *panel)
     m_settingsLayout->insertWidget(m_settingsLayout->count() - 1, panel);
 }
 
-void TextPage::showFontOfCursor()
-{
-    const QFont font = m_textBox->currentFont();
-    m_fontName->setText(font.family());
-    m_fontSize->setText(QString::number(font.pointSizeF()));
-}
-
 void TextPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

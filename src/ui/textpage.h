@@ -23,11 +23,10 @@ public:
     QLineEdit *toolTipBox() const { return m_toolTip; }
     QLabel *fontLabel() const { return m_fontName; }
     QLabel *sizeLabel() const { return m_fontSize; }
+    QPushButton *fontButton() const { return m_font; }
+    QPushButton *indentButton() const { return m_indent; }
     // Extra controls of pages 1 and 2 go below the page's own settings.
     void addSettingsPanel(QWidget *panel);
-
-    // Shows the font name and size of the text at the cursor.
-    void showFontOfCursor();
 
 Q_SIGNALS:
     void captionEdited(int page, const QString &caption);

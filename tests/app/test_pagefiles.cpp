@@ -1,8 +1,4 @@
-#include "app/program.h"
-#include "fakeclock.h"
-#include "platform/dialogs.h"
-#include "recordingterminator.h"
-#include "scriptedprompts.h"
+#include "programrun.h"
 #include "settings/inisettingsstore.h"
 #include "ui/mainstatusbar.h"
 #include "ui/mainwindow.h"
@@ -18,31 +14,10 @@
 #include <QTimer>
 
 namespace {
-class NoDialogs : public Dialogs
+struct Run : ProgramRun
 {
-public:
-    std::optional<QString> openFile(QWidget *, const FileRequest &) override { return std::nullopt; }
-    std::optional<QString> saveFile(QWidget *, const FileRequest &) override { return std::nullopt; }
-    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
-};
-
-struct Run
-{
-    explicit Run(const QString &settingsFile)
-        : store(settingsFile)
-        , program({prompts, dialogs, clock, terminator, store})
-    {
-        clock.setStepMs(500);
-        prompts.setAutoAcknowledge(true);
-    }
+    using ProgramRun::ProgramRun;
     PageTextEdit *page(int n) { return program.mainWindow()->textPage(n)->textBox(); }
-
-    ScriptedPrompts prompts;
-    NoDialogs dialogs;
-    FakeClock clock;
-    RecordingTerminator terminator;
-    IniSettingsStore store;
-    Program program;
 };
 
 QByteArray contents(const QString &path)

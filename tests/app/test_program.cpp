@@ -1,9 +1,5 @@
-#include "app/program.h"
 #include "bar/buttonbar.h"
-#include "fakeclock.h"
-#include "platform/dialogs.h"
-#include "recordingterminator.h"
-#include "scriptedprompts.h"
+#include "programrun.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settingstable.h"
 #include "ui/mainmenus.h"
@@ -26,26 +22,12 @@
 #include <QTest>
 
 namespace {
-class NoDialogs : public Dialogs
-{
-public:
-    std::optional<QString> openFile(QWidget *, const FileRequest &) override { return std::nullopt; }
-    std::optional<QString> saveFile(QWidget *, const FileRequest &) override { return std::nullopt; }
-    std::optional<QFont> chooseFont(QWidget *, const QFont &) override { return std::nullopt; }
-};
-
-// One run of the program on a settings file of the test's own.
-struct Run
+struct Run : ProgramRun
 {
     explicit Run(const QString &settingsFile, QDate today = QDate(2026, 12, 12))
-        : clock(QDateTime(today, QTime(9, 0)))
-        , store(settingsFile)
-        , program({prompts, dialogs, clock, terminator, store})
+        : ProgramRun(settingsFile, today)
     {
-        clock.setStepMs(500); // the splash's wait passes at once
-        prompts.setAutoAcknowledge(true);
     }
-    bool start() { return program.main(); }
     MainWindow *window() { return program.mainWindow(); }
     template <typename W>
     W *find(const QString &name)
@@ -55,13 +37,6 @@ struct Run
             qFatal("no control %s", qPrintable(name));
         return widget;
     }
-
-    ScriptedPrompts prompts;
-    NoDialogs dialogs;
-    FakeClock clock;
-    RecordingTerminator terminator;
-    IniSettingsStore store;
-    Program program;
 };
 } // namespace
 

@@ -17,6 +17,7 @@ public:
         m_now = m_now.addMSecs(m_stepMs);
         return current;
     }
+    int pollIntervalMs() const override { return 1; }
     void set(const QDateTime &when) { m_now = when; }
     void setStepMs(qint64 step) { m_stepMs = step; }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Prompts;
+class Shell;
+
+// The program's one way of opening a program or a file: failures are told
+// to the user with the shell's messages.
+class ShellOpener
+{
+public:
+    ShellOpener(Shell &shell, Prompts &prompts);
+
+    // Returns true when the shell opened it.
+    bool shellOpen(const QString &path);
+    void shellErrorMessage(int code);
+    static QString errorText(int code);
+
+private:
+    Shell &m_shell;
+    Prompts &m_prompts;
+};

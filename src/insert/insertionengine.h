@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+struct AppState;
+struct InsertTarget;
+class Desktop;
+class ErrorReporter;
+class Prompts;
+
+// Inserts text into the target program from outside: clipboard, activation
+// of the target's window by its caption, the target's paste keystrokes, and
+// the clipboard cleared once the target has taken the text.
+class InsertionEngine
+{
+public:
+    // How failures are reported: the Button Bar's way (also the event lines,
+    // the template and "Insert Code") or the main window's menus' way.
+    enum class ReportStyle { Bar, MainWindow };
+
+    InsertionEngine(Desktop &desktop, Prompts &prompts, const AppState &state, const ErrorReporter &errors,
+                    const InsertTarget &target);
+
+    // Returns true when the target took the text. Failures are reported
+    // here; nothing is thrown.
+    bool autoInsertText(const QString &text, ReportStyle style);
+
+    // Why the last insertion failed, in one sentence; empty after success.
+    QString lastFailure() const { return m_lastFailure; }
+
+    static QString barMessage();
+    static QString mainWindowMessage();
+
+private:
+    void report(const class RuntimeError &error, ReportStyle style);
+    void sayOnceWhyUnavailable();
+
+    Desktop &m_desktop;
+    Prompts &m_prompts;
+    const AppState &m_state;
+    const ErrorReporter &m_errors;
+    const InsertTarget &m_target;
+    bool m_unavailableSaid = false;
+    QString m_lastFailure;
+};

@@ -1,0 +1,107 @@
+#include "platform/shell/gioshell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include <gio/gio.h>
+
+#include <memory>
+
+namespace {
+struct GObjectDeleter
+{
+    void operator()(gpointer object) const
+    {
+        if (object)
+            g_object_unref(object);
+    }
+};
+template <typename T>
+using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
+
+struct GErrorDeleter
+{
+    void operator()(GError *error) const
+    {
+        if (error)
+            g_error_free(error);
+    }
+};
+
+// An executable file the kernel can start: an ELF binary or a script with
+// an interpreter line.
+bool hasProgramFormat(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+}
+
+int contentTypeCheck(const QString &path)
+{
+    GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
+    GError *rawError = nullptr;
+    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+                                                 G_FILE_QUERY_INFO_NONE, nullptr, &rawError));
+    std::unique_ptr<GError, GErrorDeleter> error(rawError);
+    if (!info) {
+        qWarning("Kodalin: no file type for %s: %s", qPrintable(path), error ? error->message : "unknown error");
+        return error && error->code == G_IO_ERROR_PERMISSION_DENIED ? Shell::AccessDenied : Shell::UnknownFailure;
+    }
+    const char *type = g_file_info_get_content_type(info.get());
+    if (!type)
+        return Shell::NoAssociation;
+    GObjectPtr<GAppInfo> app(g_app_info_get_default_for_type(type, FALSE));
+    return app ? Shell::Success : Shell::NoAssociation;
+}
+} // namespace
+
+int GioShell::check(const QString &path, bool *isProgram)
+{
+    *isProgram = false;
+    const QFileInfo info(path);
+    if (path.isEmpty())
+        return FileNotFound;
+    if (!info.exists())
+        return QFileInfo(info.absolutePath()).isDir() ? FileNotFound : PathNotFound;
+    if (!info.isReadable())
+        return AccessDenied;
+    if (info.isFile() && info.isExecutable()) {
+        *isProgram = true;
+        return hasProgramFormat(path) ? Success : BadFormat;
+    }
+    return contentTypeCheck(path);
+}
+
+int GioShell::open(const QString &path)
+{
+    bool isProgram = false;
+    const int checked = check(path, &isProgram);
+    if (checked <= lastErrorCode)
+        return checked;
+    const QFileInfo info(path);
+    if (isProgram) {
+        // Started in its own folder, with no arguments.
+        if (!QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath())) {
+            qWarning("Kodalin: could not start %s", qPrintable(path));
+            return UnknownFailure;
+        }
+        return Success;
+    }
+    const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
+    GError *rawError = nullptr;
+    const gboolean launched = g_app_info_launch_default_for_uri(uri.constData(), nullptr, &rawError);
+    std::unique_ptr<GError, GErrorDeleter> error(rawError);
+    if (!launched) {
+        qWarning("Kodalin: could not open %s: %s", qPrintable(path), error ? error->message : "unknown error");
+        if (error && error->domain == G_IO_ERROR && error->code == G_IO_ERROR_NOT_SUPPORTED)
+            return NoAssociation;
+        return UnknownFailure;
+    }
+    return Success;
+}

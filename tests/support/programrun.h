@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/program.h"
+#include "fakeclock.h"
+#include "recordingdesktop.h"
+#include "recordingshell.h"
+#include "recordingterminator.h"
+#include "scripteddialogs.h"
+#include "scriptedprompts.h"
+#include "settings/inisettingsstore.h"
+
+// One run of the whole program on a settings file of the test's own, with
+// every seam answered by the test. OK-only boxes pass unless answers are
+// queued; the clock moves on at every reading, so waits end at once.
+struct ProgramRun
+{
+    explicit ProgramRun(const QString &settingsFile, QDate today = QDate(2026, 12, 12))
+        : clock(QDateTime(today, QTime(9, 0)))
+        , store(settingsFile)
+        , program({prompts, dialogs, clock, terminator, store, desktop, shell})
+    {
+        clock.setStepMs(500);
+        prompts.setAutoAcknowledge(true);
+    }
+    bool start() { return program.main(); }
+
+    ScriptedPrompts prompts;
+    ScriptedDialogs dialogs;
+    FakeClock clock;
+    RecordingTerminator terminator;
+    IniSettingsStore store;
+    RecordingDesktop desktop;
+    RecordingShell shell;
+    Program program;
+};

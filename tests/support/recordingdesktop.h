@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/desktop/desktop.h"
+#include "platform/runtimeerror.h"
+
+#include <QStringList>
+
+// A desktop for unit tests: records every call, keeps a clipboard, knows a
+// list of window captions (matched exactly, then by start, then by end,
+// ignoring case) and a paste delivers the clipboard to the activated window.
+class RecordingDesktop : public Desktop
+{
+public:
+    Availability insertionAvailability() const override { return availability; }
+    void clearClipboard() override
+    {
+        calls << QStringLiteral("clear");
+        clipboard.clear();
+    }
+    void setClipboardText(const QString &text) override
+    {
+        calls << QStringLiteral("set");
+        clipboard = text;
+    }
+    void appActivate(const QString &caption) override
+    {
+        calls << QStringLiteral("activate:") + caption;
+        active.clear();
+        if (caption.isEmpty())
+            throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+        const auto find = [&](auto matches) {
+            for (const QString &window : windows)
+                if (matches(window))
+                    return window;
+            return QString();
+        };
+        active = find([&](const QString &w) { return w.compare(caption, Qt::CaseInsensitive) == 0; });
+        if (active.isEmpty())
+            active = find([&](const QString &w) { return w.startsWith(caption, Qt::CaseInsensitive); });
+        if (active.isEmpty())
+            active = find([&](const QString &w) { return w.endsWith(caption, Qt::CaseInsensitive); });
+        if (active.isEmpty())
+            throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+    }
+    void sendKeys(const QString &keys, bool wait) override
+    {
+        calls << QStringLiteral("keys:") + keys + (wait ? QStringLiteral(",wait") : QString());
+        if (failKeysWith)
+            throw RuntimeError(failKeysWith, QStringLiteral("The target did not take the text."));
+        received << active + QStringLiteral(": ") + clipboard;
+    }
+    WindowId findWindow(const QString &exactCaption) override
+    {
+        const int index = windows.indexOf(exactCaption);
+        return index < 0 ? 0 : WindowId(index + 1);
+    }
+    bool closeWindow(WindowId window) override
+    {
+        calls << QStringLiteral("close:%1").arg(window);
+        return window != 0;
+    }
+    bool isBusy() const override { return busy; }
+
+    Availability availability{true, QString()};
+    QStringList windows;  // captions of the open windows
+    QStringList calls;    // what was called, in order
+    QStringList received; // "caption: text" for every paste
+    QString clipboard;
+    QString active;
+    int failKeysWith = 0;
+    bool busy = false;
+};
