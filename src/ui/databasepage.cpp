@@ -1,5 +1,6 @@
 #include "ui/databasepage.h"
 
+#include "db/datacontrol.h"
 #include "ui/pagetextedit.h"
 #include "ui/twips.h"
 #include "ui/widgetfactory.h"
@@ -36,6 +37,8 @@ DatabasePage::DatabasePage(QWidget *parent)
     form->addRow(txtfun[3]);
     form->addRow(txt2db);
     form->addRow(QStringLiteral("Location"), txtlocationdb);
+    Data1 = new DataControl(m_fields);
+    form->addRow(Data1);
 
     cmdinsertdb = button(m_fields, QStringLiteral("cmdinsertdb"), QStringLiteral("Insert Code"),
                          QStringLiteral("Auto Inserts the Code."));

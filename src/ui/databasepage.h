@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class DataControl;
 class PageTextEdit;
 class QComboBox;
 class QLabel;
@@ -24,6 +25,8 @@ public:
     QLineEdit *txt1db;
     QLineEdit *txt2db;
     QLineEdit *txtlocationdb;
+    // Record navigation: first, previous, next, last.
+    DataControl *Data1;
     PageTextEdit *RichTextBox8;
     QPushButton *cmdinsertdb;
     QPushButton *cmdgodb;

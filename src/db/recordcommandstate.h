@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// What the record commands of the main window (menu entries and toolbar
+// buttons Save, AddNew, Delete) may do at the moment.
+struct RecordCommandState
+{
+    static inline const QString deleteToolTip = QStringLiteral("Delete Database Record");
+    static inline const QString deleteDisabledToolTip = QStringLiteral("Delete Disabled, Only 2 records left");
+
+    bool saveEnabled = false;
+    bool addEnabled = true;
+    bool deleteEnabled = false;
+    QString deleteButtonToolTip = deleteDisabledToolTip;
+
+    bool operator==(const RecordCommandState &other) const
+    {
+        return saveEnabled == other.saveEnabled && addEnabled == other.addEnabled
+               && deleteEnabled == other.deleteEnabled && deleteButtonToolTip == other.deleteButtonToolTip;
+    }
+    bool operator!=(const RecordCommandState &other) const { return !(*this == other); }
+};
+
+Q_DECLARE_METATYPE(RecordCommandState)
