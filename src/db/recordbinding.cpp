@@ -16,8 +16,10 @@ RecordBinding::RecordBinding(DatabasePage *page, QObject *parent)
     : QObject(parent)
     , m_page(page)
 {
-    connect(page->cmb1db, &QComboBox::editTextChanged, this, &RecordBinding::onEdited);
-    connect(page->cmb2db, &QComboBox::editTextChanged, this, &RecordBinding::onEdited);
+    for (QComboBox *combo : {page->cmb1db, page->cmb2db}) {
+        connect(combo, &QComboBox::editTextChanged, this, &RecordBinding::onEdited);
+        keepTextWhileListChanges(combo);
+    }
     for (QLineEdit *box : {page->txt1db, page->txt2db, page->txtlocationdb})
         connect(box, &QLineEdit::textChanged, this, &RecordBinding::onEdited);
     // contentsChanged also reports font and indent changes, which are not data.
@@ -29,6 +31,34 @@ RecordBinding::RecordBinding(DatabasePage *page, QObject *parent)
                     onEdited();
             });
     showBlank();
+}
+
+void RecordBinding::keepTextWhileListChanges(QComboBox *combo)
+{
+    // Adding the first item to an editable combo box replaces its text with
+    // the item's. Filling a pick list must neither change the field on
+    // screen nor count as an edit of it.
+    QAbstractItemModel *model = combo->model();
+    const auto before = [this, combo] {
+        if (m_listFill.depth++ == 0)
+            m_listFill.text = combo->currentText();
+    };
+    const auto after = [this, combo] {
+        if (--m_listFill.depth > 0)
+            return;
+        if (combo->currentText() != m_listFill.text) {
+            const bool filling = m_filling;
+            m_filling = true;
+            combo->setEditText(m_listFill.text);
+            m_filling = filling;
+        }
+    };
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, before);
+    connect(model, &QAbstractItemModel::rowsInserted, this, after);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, before);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, after);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, before);
+    connect(model, &QAbstractItemModel::modelReset, this, after);
 }
 
 void RecordBinding::fill(const QStringList &values)
@@ -111,7 +141,7 @@ QString RecordBinding::codeForStorage(const QString &boxText, const QString &sto
 
 void RecordBinding::onEdited()
 {
-    if (m_filling)
+    if (m_filling || m_listFill.depth > 0)
         return;
     const bool first = !m_touched;
     m_touched = true;

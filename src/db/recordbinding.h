@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class DatabasePage;
+class QComboBox;
 
 // Binds the DataBase page's six field controls to the fields of table
 // "Code": cmb1db Function1, cmb2db Function2, txt1db Function3, txt2db
@@ -43,10 +44,16 @@ Q_SIGNALS:
 private:
     void onEdited();
     void fill(const QStringList &values);
+    void keepTextWhileListChanges(QComboBox *combo);
 
     DatabasePage *m_page;
     QStringList m_shown;    // what the controls held right after the record was shown
     QStringList m_stored;   // what the record holds, for line ends
     bool m_filling = false;
     bool m_touched = false;
+    struct
+    {
+        int depth = 0;
+        QString text;
+    } m_listFill; // a pick list being filled or cleared
 };

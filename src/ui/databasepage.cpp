@@ -60,7 +60,7 @@ DatabasePage::DatabasePage(QWidget *parent)
     buttons->addWidget(cmdindentdb, 1, 1);
     buttons->addWidget(Command3, 1, 2);
     form->addRow(buttons);
-    form->addRow(QStringLiteral("Font Name"), lblfontdb);
+    form->addRow(QStringLiteral("Font Type"), lblfontdb);
     form->addRow(QStringLiteral("Font Size"), lblsizedb);
 
     RichTextBox8 = new PageTextEdit(QStringLiteral("RichTextBox8"), this);

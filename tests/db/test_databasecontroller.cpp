@@ -38,6 +38,7 @@ private Q_SLOTS:
     void validation();
     void addThenSave();
     void editThenMove();
+    void pickListsFilledAroundARecord();
     void undo();
     void navigationAtBothEnds();
     void closingWithEditsSavesThem();
@@ -343,6 +344,27 @@ void TestDatabaseController::editThenMove()
     click(DataControl::Move::Previous);
     QVERIFY(m_prompts.shown().isEmpty());
     QCOMPARE(m_page->txt1db->text(), QStringLiteral("edited"));
+}
+
+void TestDatabaseController::pickListsFilledAroundARecord()
+{
+    openAtLoad(3);
+    // The main window fills the lists while a record is on screen.
+    m_page->cmb1db->addItems({QStringLiteral("Visual Basic"), QStringLiteral("SQL")});
+    m_page->cmb2db->addItem(QStringLiteral("Files"));
+    QCOMPARE(shown(), QStringLiteral("r2"));
+    QVERIFY(m_page->cmb2db->currentText().isEmpty());
+    QVERIFY(!m_db->commandState().saveEnabled);
+    click(DataControl::Move::Next);
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3"}));
+
+    // Choosing an entry is an edit like typing.
+    m_page->cmb1db->setCurrentIndex(1);
+    QVERIFY(m_db->commandState().saveEnabled);
+    click(DataControl::Move::First);
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "SQL"}));
+    QCOMPARE(shown(), QStringLiteral("r1"));
+    QVERIFY(m_prompts.shown().isEmpty());
 }
 
 void TestDatabaseController::undo()
