@@ -149,7 +149,6 @@ Q_SIGNALS:
     void recordShown();
 
 private:
-    void bind(std::unique_ptr<SnippetDatabase> database);
     void unbind();
     RecordSet &records() const;
     void writeRecord();
