@@ -1,0 +1,198 @@
+// The whole program on a real X server: Kodalin runs with its pages and
+// settings, a separate target window waits, and "kodalin --insert" (what a
+// desktop hotkey runs) asks the running program to insert. What arrives in
+// the target is compared byte for byte.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString targetCaption = QStringLiteral("e2e target - notes");
+
+QString program()
+{
+    return qEnvironmentVariable("KODALIN_BINARY_DIR") + QStringLiteral("/src/kodalin");
+}
+
+bool waitForLine(QProcess &process, const QByteArray &start, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        while (process.canReadLine())
+            if (process.readLine().startsWith(start))
+                return true;
+        process.waitForReadyRead(100);
+    }
+    return false;
+}
+
+// Presses Return in the first visible window titled exactly so, if any.
+void answerBox(const QString &title)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+    search.waitForFinished(5000);
+    const QList<QByteArray> windows = search.readAllStandardOutput().split('\n');
+    if (windows.isEmpty() || windows.first().isEmpty())
+        return;
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                  QString::fromLatin1(windows.first())});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+}
+} // namespace
+
+class TestHotkeyInsert : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void insertsPagesAndTemplate_data();
+    void insertsPagesAndTemplate();
+    void missingTargetFailsClearly();
+
+private:
+    int insert(const QString &what, QString *errors = nullptr);
+
+    QTemporaryDir m_home;
+    QProcessEnvironment m_env;
+    QProcess m_kodalin;
+    QProcess m_target;
+    QString m_received;
+};
+
+void TestHotkeyInsert::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display");
+    const QString config = m_home.filePath("config");
+    const QString runtime = m_home.filePath("runtime");
+    const QString data = m_home.filePath("data");
+    for (const QString &folder : {config, runtime, data})
+        QVERIFY(QDir().mkpath(folder));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_env = QProcessEnvironment::systemEnvironment();
+    m_env.insert("XDG_CONFIG_HOME", config);
+    m_env.insert("XDG_RUNTIME_DIR", runtime);
+    m_env.insert("QT_QPA_PLATFORM", "xcb");
+
+    // The settings of a user who inserts into another program.
+    {
+        QSettings settings(config + "/Kodalin/Kodalin.ini", QSettings::IniFormat);
+        settings.setValue("Settings/DefaultsWritten", "True");
+        const QStringList falses = {"ErrorOff", "UseVB", "AutoOn", "ISVertical", "NotOnTop"};
+        const QStringList trues = {"UseOther", "AutoOff", "ISHorizontal", "OnTopOnOff"};
+        for (const QString &key : falses)
+            settings.setValue((key == "ErrorOff" || key == "UseVB" ? "" : "Preferences/") + key, "False");
+        for (const QString &key : trues)
+            settings.setValue((key == "UseOther" ? "" : "Preferences/") + key, "True");
+        settings.setValue("Information/ErrorOn", "False");
+        settings.setValue("OtherProgWin", "e2e target");
+        settings.setValue("OtherProgName", "Target");
+        for (const QString &key : {"EventOn", "EventTwo", "BackupRem"})
+            settings.setValue(QStringLiteral("Preferences/") + key, "0");
+        settings.setValue("Preferences/BackDate", QDate::currentDate().toString(Qt::ISODate));
+    }
+    // Pages as a Windows rich-edit control writes them.
+    const auto page = [&data](int n, const QByteArray &rtf) {
+        QFile file(data + QStringLiteral("/Tab%1.txt").arg(n));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rtf);
+    };
+    for (int n = 1; n <= 6; ++n)
+        page(n, QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Page %1\\par}").arg(n).toLatin1());
+    page(3, "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20 "
+            "Third page \\'e4\\'f6\\'fc \\u8364?\\par\n{\\b Dim} x As Integer\\par\n}");
+
+    m_received = m_home.filePath("received.txt");
+    m_target.setProcessEnvironment(m_env);
+    m_target.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/tools/targetwindow/targetwindow",
+                   {"--caption", targetCaption, "--out", m_received});
+    QVERIFY(waitForLine(m_target, "ready", 20000));
+
+    m_kodalin.setProcessEnvironment(m_env);
+    m_kodalin.setWorkingDirectory(data);
+    m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_kodalin.start(program(), {});
+    QVERIFY(m_kodalin.waitForStarted());
+    // Ready once it answers on its socket (after the splash).
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime + "/kodalin.socket"), 30000);
+}
+
+void TestHotkeyInsert::cleanupTestCase()
+{
+    m_kodalin.kill();
+    m_kodalin.waitForFinished(5000);
+    m_target.kill();
+    m_target.waitForFinished(5000);
+}
+
+int TestHotkeyInsert::insert(const QString &what, QString *errors)
+{
+    QProcess client;
+    client.setProcessEnvironment(m_env);
+    client.start(program(), {"--insert", what});
+    client.waitForFinished(60000);
+    if (errors)
+        *errors = QString::fromLocal8Bit(client.readAllStandardError());
+    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+}
+
+void TestHotkeyInsert::insertsPagesAndTemplate_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("page 3") << "3" << QStringLiteral("Third page äöü €\nDim x As Integer").toUtf8();
+    QTest::newRow("page 5") << "5" << QByteArray("Page 5");
+    QTest::newRow("template") << "template" << QByteArray();
+}
+
+void TestHotkeyInsert::insertsPagesAndTemplate()
+{
+    QFETCH(QString, what);
+    QFETCH(QByteArray, expected);
+    // The target appends every paste to its file: what is new is ours.
+    const qint64 before = QFileInfo(m_received).size();
+    QString errors;
+    const int code = insert(what, &errors);
+    QVERIFY2(code == 0, qPrintable(errors));
+    QTRY_VERIFY(QFileInfo(m_received).size() > before);
+    QFile file(m_received);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(before));
+    const QByteArray received = file.readAll();
+    if (what == "template") {
+        QVERIFY(received.startsWith("'Developed by Orvane\n'Comments of Sub or Function here\n'\n'\n\nOn Error GoTo"));
+        QCOMPARE(received.count('\n'), 20);
+        QVERIFY(received.endsWith("End If\n'Developed by Orvane\n"));
+    } else {
+        QCOMPARE(received, expected);
+    }
+}
+
+void TestHotkeyInsert::missingTargetFailsClearly()
+{
+    m_target.kill();
+    m_target.waitForFinished(5000);
+    QProcess client;
+    client.setProcessEnvironment(m_env);
+    client.start(program(), {"--insert", "4"});
+    // The running program tells its user too; answer its box.
+    QElapsedTimer waited;
+    waited.start();
+    while (!client.waitForFinished(200) && waited.elapsed() < 30000)
+        answerBox(QStringLiteral("Auto Insertion Error"));
+    QCOMPARE(client.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(client.readAllStandardError());
+    QVERIFY2(errors.contains("no window's caption matches \"e2e target\""), qPrintable(errors));
+    QCOMPARE(m_kodalin.state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TestHotkeyInsert)
+#include "test_hotkeyinsert.moc"
