@@ -10,6 +10,8 @@
 #include "platform/terminator.h"
 #include "settings/settingstable.h"
 #include "settings/valueconversion.h"
+#include "db/databasecontroller.h"
+#include "db/picklistsetup.h"
 #include "ui/aboutbox.h"
 #include "ui/browserwindow.h"
 #include "ui/helpnotepad.h"
@@ -265,6 +267,9 @@ void Program::connectButtonBar()
         m_bar->applyLayout(horizontal);
     });
     connect(m_bar, &ButtonBar::exitRequested, this, [this] {
+        // An edited snippet record is saved (or the user keeps it) first.
+        if (m_mainWindow && !m_mainWindow->queryUnload())
+            return;
         if (m_exit.exitCommand())
             m_bar->close();
     });
@@ -279,7 +284,11 @@ void Program::connectButtonBar()
     connect(&m_barInsertions, &BarInsertions::counterChanged, this,
             [this](qint32 counter) { mainWindow()->showEventCounter(counter); });
     m_bar->setSavePositionTicked([this] { return mainWindow()->setupPageWidget()->chkSaveNewPos->isChecked(); });
-    m_bar->setCloseHandler([this] { return m_exit.closeSequence() == ExitSequence::Outcome::Ended; });
+    m_bar->setCloseHandler([this] {
+        if (m_mainWindow && !m_mainWindow->queryUnload())
+            return false;
+        return m_exit.closeSequence() == ExitSequence::Outcome::Ended;
+    });
 }
 
 void Program::autoInsertCurrentPage()
@@ -353,6 +362,7 @@ bool Program::saveSettings()
         return false;
     }
     m_tracker.setSettingsChanged(0);
+    window->database()->pickLists()->clearPickListsChanged();
     {
         // Clearing the box is part of the save, not a change of its own.
         QCheckBox *savePosition = window->setupPageWidget()->chkSaveNewPos;

@@ -12,6 +12,7 @@
 #include "settings/settingstable.h"
 #include "settings/settingsvalues.h"
 #include "settings/valueconversion.h"
+#include "db/databasecontroller.h"
 #include "ui/autostartsetup.h"
 #include "ui/databasepage.h"
 #include "ui/editcommands.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     connectCommands();
     connectEvents();
     connectEditing();
+    connectDatabase();
     followSaveState();
 }
 
@@ -264,6 +266,41 @@ void MainWindow::connectEditing()
         connect(m_menus->action(QString::fromLatin1(name)), &QAction::triggered, this,
                 [this, member] { runEditFamily(member); });
     }
+}
+
+void MainWindow::connectDatabase()
+{
+    m_db = new DatabaseController(m_database, m_services, DatabaseController::defaultPath(m_services.state.startDir), this);
+    connect(m_db, &DatabaseController::recordCountTextChanged, this,
+            [this](const QString &text) { m_status->setPanelText(2, text); });
+    connect(m_db, &DatabaseController::databaseUnavailable, this, [this] { setDatabaseUnavailable(true); });
+    const auto applyState = [this](const RecordCommandState &state) {
+        m_menus->action(QStringLiteral("mnuDataSave"))->setEnabled(state.saveEnabled);
+        m_toolbar->buttonByKey(QStringLiteral("Save"))->setEnabled(state.saveEnabled);
+        m_menus->action(QStringLiteral("mnuDataAdd"))->setEnabled(state.addEnabled);
+        m_toolbar->buttonByKey(QStringLiteral("AddNew"))->setEnabled(state.addEnabled);
+        m_menus->action(QStringLiteral("mnuDataDelete"))->setEnabled(state.deleteEnabled);
+        QAction *remove = m_toolbar->buttonByKey(QStringLiteral("Delete"));
+        remove->setEnabled(state.deleteEnabled);
+        remove->setToolTip(state.deleteButtonToolTip);
+    };
+    connect(m_db, &DatabaseController::commandStateChanged, this, applyState);
+    applyState(m_db->commandState());
+    using Command = DatabaseController::Command;
+    const std::pair<const char *, Command> entries[] = {{"mnuDataUndo", Command::Undo},
+                                                        {"mnuDataAdd", Command::Add},
+                                                        {"mnuDataDelete", Command::Delete},
+                                                        {"mnuDataSave", Command::Save}};
+    for (const auto &[name, command] : entries) {
+        const Command which = command;
+        connect(m_menus->action(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, which] { m_db->runFromMenu(which); });
+    }
+}
+
+bool MainWindow::queryUnload()
+{
+    return m_db->queryUnload();
 }
 
 void MainWindow::runEditFamily(void (EditCommands::*command)(int))
@@ -498,12 +535,14 @@ void MainWindow::load()
                 if (!box->isChecked())
                     box->setText(QStringLiteral("Event OFF"));
         },
+        [this] { m_db->openDefaultDatabase(); },
         // The pages are laid out by their own resize handling.
         [this] { loadPages(); },
         [this] { m_currentPage = m_tabs->currentIndex() + 1; },
         [this] { m_services.tracker.setSettingsChanged(0); },
         [this] { m_status->setPanelText(3, QStringLiteral("Tab - %1").arg(m_currentPage)); },
         [this] { m_services.tracker.disableAllSave(); },
+        [this] { m_db->positionAtLoad(); },
     });
 }
 
@@ -572,6 +611,8 @@ void MainWindow::closeProgramSetup()
 
 void MainWindow::onToolbarButton(const QString &key)
 {
+    if (m_db->runToolbarButton(key))
+        return;
     if (key == QLatin1String("Misc201")) {
         Q_EMIT buttonBarFocusRequested();
         hide();
@@ -601,6 +642,10 @@ void MainWindow::onToolbarButton(const QString &key)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!queryUnload()) {
+        event->ignore();
+        return;
+    }
     // Closing the frame unloads the window; the next use loads it afresh from
     // the settings in memory and the page files. While something is unsaved
     // it is only hidden, so the unsaved edits are kept for saving.

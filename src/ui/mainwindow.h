@@ -8,6 +8,7 @@
 #include <functional>
 
 class AutoStartSetup;
+class DatabaseController;
 class DatabasePage;
 class EditCommands;
 class EventCounterPanel;
@@ -59,6 +60,9 @@ public:
     TargetSetup *targetSetup() const { return m_targetSetup; }
     EditCommands *editCommands() const { return m_edit; }
     AutoStartSetup *autoStart() const { return m_autoStart; }
+    DatabaseController *database() const { return m_db; }
+    // Whether the window may go: an edited record is saved or dropped first.
+    bool queryUnload();
     // Runs an editing command on the page showing; nothing on pages
     // without text boxes.
     void runEditFamily(void (EditCommands::*command)(int));
@@ -96,6 +100,7 @@ private:
     void connectCommands();
     void connectEvents();
     void connectEditing();
+    void connectDatabase();
     void resetEventCounter();
     void followSaveState();
     void onTabSelected(int index);
@@ -122,6 +127,7 @@ private:
     TargetSetup *m_targetSetup = nullptr;
     EditCommands *m_edit = nullptr;
     AutoStartSetup *m_autoStart = nullptr;
+    DatabaseController *m_db = nullptr;
     int m_currentPage = 1;
     bool m_databaseUnavailable = false;
     bool m_findOpen = false;

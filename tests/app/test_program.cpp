@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +46,7 @@ class TestProgram : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup();
     void firstStartShowsTheDefaults();
     void savingWritesEveryControlAndSurvivesARestart();
     void missingBarPositionPlacesTheBarAt100();
@@ -64,11 +66,19 @@ private Q_SLOTS:
 private:
     QString settingsFile() const { return m_dir->filePath("Kodalin.ini"); }
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previous;
 };
 
 void TestProgram::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path()); // the start folder: pages and database
+}
+
+void TestProgram::cleanup()
+{
+    QDir::setCurrent(m_previous);
 }
 
 void TestProgram::firstStartShowsTheDefaults()
@@ -99,6 +109,11 @@ void TestProgram::firstStartShowsTheDefaults()
     QVERIFY(run.program.state().displayErrorMsg);
     QVERIFY(run.program.buttonBar()->isHorizontal());
     QCOMPARE(run.window()->templateBox()->toPlainText().count('\n'), 20);
+    // A first start in an empty folder makes the pages and a starter database.
+    QVERIFY(QFile::exists("Tab1.txt"));
+    QVERIFY(QFile::exists("kodalin.mdb"));
+    QVERIFY(run.window()->statusPanels()->panelText(2).startsWith("Database:  "));
+    QVERIFY(run.window()->statusPanels()->panelText(2).endsWith(" Records"));
 
     // Nothing unsaved after start-up.
     QCOMPARE(run.program.tracker().settingsChanged(), 0);
