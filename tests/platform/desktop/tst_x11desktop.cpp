@@ -309,18 +309,21 @@ void TestX11Desktop::captionRuleWithSeveralWindows()
     QCOMPARE(m_desktop->findWindow(text), WindowId(0));
 
     m_desktop->appActivate(text);
-    QCOMPARE(activeWindow(), b.id());
+    // The window manager announces the activation a moment after the focus moved.
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), b.id(), 5000);
 
     // Closing the exact match leaves the one that starts with the text, then the one that ends with it.
     QVERIFY(m_desktop->closeWindow(b.id()));
     QTRY_VERIFY_WITH_TIMEOUT(b.process().state() == QProcess::NotRunning, 10000);
     m_desktop->appActivate(text);
-    QCOMPARE(activeWindow(), a.id());
+    // The window manager announces the activation a moment after the focus moved.
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), a.id(), 5000);
 
     QVERIFY(m_desktop->closeWindow(a.id()));
     QTRY_VERIFY_WITH_TIMEOUT(a.process().state() == QProcess::NotRunning, 10000);
     m_desktop->appActivate(text);
-    QCOMPARE(activeWindow(), c.id());
+    // The window manager announces the activation a moment after the focus moved.
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), c.id(), 5000);
 
     QVERIFY(!m_desktop->closeWindow(0x7ffffff)); // no such window
     XCloseDisplay(display);
