@@ -20,6 +20,13 @@
 
 #include <cstdio>
 
+// The icons live in a static library, so their resource must be pulled in;
+// the macro works only outside namespaces.
+static void initIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace {
 
 // The page files and the database live in the start folder; say so at once
@@ -77,6 +84,7 @@ int run(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Kodalin"));
     QApplication::setOrganizationName(QStringLiteral("Kodalin"));
     QApplication::setApplicationVersion(QStringLiteral(KODALIN_VERSION));
+    initIconResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kodalin.png")));
     // The program ends only through its own exit sequence.
     app.setQuitOnLastWindowClosed(false);

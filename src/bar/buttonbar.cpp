@@ -3,6 +3,7 @@
 #include "app/changetracker.h"
 #include "bar/systray.h"
 #include "insert/eventswitches.h"
+#include "ui/rotatedlabel.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -54,10 +55,9 @@ ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *p
     m_focusHolder = new QPushButton(m_background);
     m_focusHolder->setObjectName(QStringLiteral("cmdfoc1"));
     m_focusHolder->resize(Twips::toPixels(200), Twips::toPixels(210));
-    // The program's name running down the vertical bar.
-    m_rotated = new QLabel(QStringLiteral("K\no\nd\na\nl\ni\nn"), m_background);
+    // The program's name running up the vertical bar.
+    m_rotated = new RotatedLabel(QStringLiteral("Kodalin"), m_background);
     m_rotated->setObjectName(QStringLiteral("Rotext1"));
-    m_rotated->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_rotated->setFont(QFont(QStringLiteral("Arial")));
 
     createTray();
@@ -251,6 +251,7 @@ void ButtonBar::applyVerticalLayout()
     m_actions.value(QStringLiteral("mnuhorizontal"))->setChecked(false);
     m_image->setGeometry(twipsRect(20, 0, 600, 350));
     m_focusHolder->move(Twips::toPixels(80), Twips::toPixels(500));
+    m_focusHolder->stackUnder(m_pageButtons[0]); // it only holds the focus
     for (int i = 0; i < 6; ++i)
         m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(20, 480 + 480 * i, 600, 360));
     m_rotated->setGeometry(twipsRect(20, 3900, 600, 3000));

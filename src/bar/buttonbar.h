@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class RotatedLabel;
 
 
 // The Button Bar: one button per text page and the template image, a menu
@@ -97,7 +98,7 @@ private:
     std::array<QPushButton *, 6> m_pageButtons{};
     QLabel *m_image;
     QPushButton *m_focusHolder;
-    QLabel *m_rotated;
+    RotatedLabel *m_rotated;
     QMenu *m_popup = nullptr;
     QPointer<SysTray> m_tray;
     QAction *m_orvaneMenu = nullptr;
