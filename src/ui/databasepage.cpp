@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 
 using namespace WidgetFactory;
 
@@ -86,16 +88,47 @@ DatabasePage::DatabasePage(QWidget *parent)
 
     Picturefind = new QWidget(this);
     Picturefind->setObjectName(QStringLiteral("Picturefind"));
+    Picturefind->setAutoFillBackground(true);
     {
         auto *l = new QGridLayout(Picturefind);
+        l->setContentsMargins(4, 2, 4, 2);
+        l->setVerticalSpacing(2);
+        Label14 = label(Picturefind, QStringLiteral("Label14"), QStringLiteral("Select the field to search."));
+        l->addWidget(Label14, 0, 0);
+        const QString optionTips[3] = {QStringLiteral("Finds from Function1"), QStringLiteral("Finds from Function2"),
+                                       QStringLiteral("Finds from ProgramCode - -the Text/Code Area")};
         for (int i = 0; i < 3; ++i) {
-            optfind[i] = option(Picturefind, QStringLiteral("optfind(%1)").arg(i), QString());
-            l->addWidget(optfind[i], 0, i);
+            optfind[i] = option(Picturefind, QStringLiteral("optfind(%1)").arg(i), QString(), optionTips[i]);
+            l->addWidget(optfind[i], 0, i + 1);
         }
-        cmboper = comboBox(Picturefind, QStringLiteral("cmboper"), false);
-        l->addWidget(cmboper, 1, 0);
+        optfind[2]->setText(QStringLiteral("Code"));
+        Label15 = label(Picturefind, QStringLiteral("Label15"), QStringLiteral("Select search operator and search word"));
+        l->addWidget(Label15, 1, 0);
+        cmboper = comboBox(Picturefind, QStringLiteral("cmboper"), true, QStringLiteral("Find Operator"));
+        l->addWidget(cmboper, 1, 1);
+        txtfind = lineEdit(Picturefind, QStringLiteral("txtfind"),
+                           QStringLiteral("Find Keyword or Enter Multiple Find String here."));
+        l->addWidget(txtfind, 1, 2, 1, 2);
+        cmdFindNow = button(Picturefind, QStringLiteral("cmdFindNow"), QStringLiteral("Find Now"), QStringLiteral("Finds Records"));
+        cmdNewFind = button(Picturefind, QStringLiteral("cmdNewFind"), QStringLiteral("New Find"), QStringLiteral("Start New Find"));
+        cmdCanFind =
+            button(Picturefind, QStringLiteral("cmdCanFind"), QStringLiteral("Close Find"), QStringLiteral("Closes the Find Box "));
+        imgfindhelp = new QToolButton(Picturefind);
+        imgfindhelp->setObjectName(QStringLiteral("imgfindhelp"));
+        imgfindhelp->setToolTip(QStringLiteral("Displays help on Find"));
+        imgfindhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        imgfindhelp->setAutoRaise(true);
+        l->addWidget(imgfindhelp, 2, 0, Qt::AlignLeft);
+        l->addWidget(cmdFindNow, 2, 1);
+        l->addWidget(cmdNewFind, 2, 2);
+        l->addWidget(cmdCanFind, 2, 3);
     }
     Picturefind->hide();
+
+    Blanker = new QWidget(this);
+    Blanker->setObjectName(QStringLiteral("Blanker"));
+    Blanker->setAutoFillBackground(true);
+    Blanker->hide();
 }
 
 void DatabasePage::layoutCodeBox(bool findOpen)
@@ -111,6 +144,31 @@ void DatabasePage::layoutCodeBox(bool findOpen)
 void DatabasePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutPage();
+}
+
+void DatabasePage::layoutPage()
+{
+    if (m_findOpen) {
+        layoutFindPanel();
+        return;
+    }
     m_fields->setGeometry(0, 0, Twips::toPixels(4100), height());
-    layoutCodeBox(Picturefind->isVisible());
+    layoutCodeBox(false);
+}
+
+void DatabasePage::setFindOpen(bool open)
+{
+    m_findOpen = open;
+    if (open)
+        layoutFindPanel();
+    else
+        layoutPage();
+}
+
+void DatabasePage::layoutFindPanel()
+{
+    const int panelHeight = qMin(height(), Picturefind->sizeHint().height());
+    Picturefind->setGeometry(0, height() - panelHeight, width(), panelHeight);
+    Picturefind->raise();
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 // The DataBase page: one snippet record (four descriptive fields, location,
 // code), the captions of the fields, the pick-list entry boxes and the find
@@ -44,18 +45,37 @@ public:
     QLabel *Label17;
     QPushButton *cmdsavclose;
 
-    // Find panel
+    // Find panel: the field options, operator and keyword, its buttons and
+    // help icon; shown below the record while a find is open.
     QWidget *Picturefind;
     QRadioButton *optfind[3];
     QComboBox *cmboper;
+    QLineEdit *txtfind;
+    QPushButton *cmdFindNow;
+    QPushButton *cmdNewFind;
+    QPushButton *cmdCanFind;
+    QToolButton *imgfindhelp;
+    QLabel *Label14;
+    QLabel *Label15;
+    // The blank panel that covers part of the record's controls while a
+    // find is open.
+    QWidget *Blanker;
 
     // Lays the code box out as the window's size asks, unless the find panel
     // holds its place.
     void layoutCodeBox(bool findOpen);
+    // While a find is open the record's controls keep their places and the
+    // panel takes the strip at the bottom of the page.
+    void setFindOpen(bool open);
+    bool isFindOpen() const { return m_findOpen; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layoutPage();
+    void layoutFindPanel();
+
     QWidget *m_fields;
+    bool m_findOpen = false;
 };
