@@ -310,6 +310,10 @@ bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
             openPopup(mouse->globalPosition().toPoint());
             return true;
         }
+        // The image takes its press itself, or it would reach the background
+        // and start dragging the bar.
+        if (watched == m_image && mouse->button() == Qt::LeftButton)
+            return true;
         if (watched == m_background && mouse->button() == Qt::LeftButton) {
             recordPosition();
             if (QWindow *window = windowHandle())
@@ -319,7 +323,9 @@ bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonRelease && watched == m_image) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && m_image->rect().contains(mouse->position().toPoint())) {
-            activateWindow();
+            // The bar takes the focus within itself; asking the window
+            // manager to activate it would race with the target's activation.
+            m_focusHolder->setFocus(); // the bar takes the focus first
             Q_EMIT templateClicked();
             return true;
         }

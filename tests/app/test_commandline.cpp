@@ -1,0 +1,96 @@
+#include "app/commandline.h"
+#include "app/singleinstance.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void parse_data();
+    void parse();
+    void answersWithoutDisplayOrSecondCopy_data();
+    void answersWithoutDisplayOrSecondCopy();
+};
+
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("insert");
+    using A = CommandLine::Action;
+    QTest::newRow("nothing") << QStringList{"kodalin"} << int(A::Run) << "";
+    QTest::newRow("help") << QStringList{"kodalin", "--help"} << int(A::Help) << "";
+    QTest::newRow("version") << QStringList{"kodalin", "-v"} << int(A::Version) << "";
+    QTest::newRow("insert page") << QStringList{"kodalin", "--insert", "3"} << int(A::Insert) << "3";
+    QTest::newRow("insert template") << QStringList{"kodalin", "--insert=Template"} << int(A::Insert) << "template";
+    QTest::newRow("insert code") << QStringList{"kodalin", "--insert", "code"} << int(A::Insert) << "code";
+    QTest::newRow("no page 7") << QStringList{"kodalin", "--insert", "7"} << int(A::Error) << "";
+    QTest::newRow("insert without what") << QStringList{"kodalin", "--insert"} << int(A::Error) << "";
+    QTest::newRow("toolkit options pass") << QStringList{"kodalin", "-platform", "xcb"} << int(A::Run) << "";
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(QString, insert);
+    const CommandLine line = CommandLine::parse(arguments);
+    QCOMPARE(int(line.action), action);
+    QCOMPARE(line.insert, insert);
+    if (line.action == CommandLine::Action::Error)
+        QVERIFY(!line.error.isEmpty());
+}
+
+void TestCommandLine::answersWithoutDisplayOrSecondCopy_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // on stdout, or stderr for failures
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "kodalin --insert";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Kodalin ";
+    QTest::newRow("insert with nothing to answer") << QStringList{"--insert", "3"} << 1 << "Kodalin is not running";
+    QTest::newRow("bad option value") << QStringList{"--insert", "nine"} << 2 << "--insert takes 1 to 6";
+}
+
+void TestCommandLine::answersWithoutDisplayOrSecondCopy()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QTemporaryDir home;
+    const QString runtime = home.filePath("runtime");
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Another copy runs: it holds the lock.
+    SingleInstance running(runtime + "/kodalin.lock");
+    QVERIFY(running.acquire());
+    const QDateTime lockTime = QFileInfo(runtime + "/kodalin.lock").lastModified();
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(home.path());
+    process.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/src/kodalin", arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString text = QString::fromLocal8Bit(exitCode == 0 ? process.readAllStandardOutput()
+                                                              : process.readAllStandardError());
+    QVERIFY2(text.contains(output), qPrintable(text));
+    // Nothing touched: no settings, no files in the start folder, the lock as it was.
+    QVERIFY(!QFileInfo::exists(home.filePath("config")));
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QFileInfo(runtime + "/kodalin.lock").lastModified(), lockTime);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"

@@ -1,0 +1,148 @@
+// The Button Bar on a real X server: its buttons are clicked and a separate
+// target program receives what they insert, byte for byte. Also "Close Other"
+// against a real window.
+#include "app/program.h"
+#include "bar/buttonbar.h"
+#include "fakeclock.h"
+#include "insert/template.h"
+#include "platform/desktop/x11desktop.h"
+#include "recordingshell.h"
+#include "recordingterminator.h"
+#include "scripteddialogs.h"
+#include "scriptedprompts.h"
+#include "settings/inisettingsstore.h"
+#include "ui/eventcounterpanel.h"
+#include "ui/mainwindow.h"
+#include "ui/pagetextedit.h"
+#include "ui/setuppage.h"
+#include "ui/textpage.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString caption = QStringLiteral("Project1 - Microsoft Visual Basic [Design]");
+}
+
+class TestBarInsert : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void buttonsInsertIntoTheTarget();
+    void closeOtherClosesTheWindow();
+
+private:
+    QByteArray nextPaste();
+
+    QTemporaryDir m_dir;
+    QString m_previous;
+    QString m_received;
+    qint64 m_read = 0;
+    QProcess m_target;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<RecordingTerminator> m_terminator;
+    std::unique_ptr<IniSettingsStore> m_store;
+    std::unique_ptr<X11Desktop> m_desktop;
+    std::unique_ptr<RecordingShell> m_shell;
+    std::unique_ptr<Program> m_program;
+};
+
+void TestBarInsert::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display");
+    m_previous = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    m_received = m_dir.filePath("received.txt");
+    m_target.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/tools/targetwindow/targetwindow",
+                   {"--caption", caption, "--out", m_received});
+    QVERIFY(m_target.waitForStarted());
+    QVERIFY(m_target.waitForReadyRead(20000));
+    QVERIFY2(m_target.readLine().startsWith("ready"), m_target.readAllStandardError().constData());
+
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_prompts->setAutoAcknowledge(true);
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_clock = std::make_unique<FakeClock>();
+    m_clock->setStepMs(500);
+    m_terminator = std::make_unique<RecordingTerminator>();
+    m_store = std::make_unique<IniSettingsStore>(m_dir.filePath("Kodalin.ini"));
+    m_desktop = std::make_unique<X11Desktop>();
+    m_shell = std::make_unique<RecordingShell>();
+    m_program = std::make_unique<Program>(
+        Program::Seams{*m_prompts, *m_dialogs, *m_clock, *m_terminator, *m_store, *m_desktop, *m_shell});
+    QVERIFY(m_program->main());
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->findWindow(caption) != 0, 10000);
+}
+
+void TestBarInsert::cleanupTestCase()
+{
+    m_program.reset();
+    m_target.kill();
+    m_target.waitForFinished(5000);
+    QDir::setCurrent(m_previous);
+}
+
+QByteArray TestBarInsert::nextPaste()
+{
+    QFile file(m_received);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_read))
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    m_read += bytes.size();
+    return bytes;
+}
+
+void TestBarInsert::buttonsInsertIntoTheTarget()
+{
+    MainWindow *window = m_program->mainWindow();
+    ButtonBar *bar = m_program->buttonBar();
+    window->textPage(1)->textBox()->setPlainText(QStringLiteral("Sub Main()\nEnd Sub"));
+    window->textPage(3)->textBox()->setPlainText(QStringLiteral("' Größe: 3 €"));
+    window->eventCounter()->eventText()->setText(QStringLiteral("'Event "));
+    window->eventCounter()->eventSwitch()->setChecked(true); // events on for page 1
+
+    QTest::mouseClick(bar->pageButton(1), Qt::LeftButton);
+    QTRY_COMPARE(QFileInfo(m_received).size(), qint64(m_read + 28));
+    QCOMPARE(nextPaste(), QByteArray("'Event 1\nSub Main()\nEnd Sub\n"));
+
+    QTest::mouseClick(bar->pageButton(3), Qt::LeftButton);
+    const QByteArray page3 = QStringLiteral("' Größe: 3 €").toUtf8();
+    QTRY_COMPARE(QFileInfo(m_received).size(), m_read + page3.size());
+    QCOMPARE(nextPaste(), page3);
+
+    QTest::mouseClick(bar->image(), Qt::LeftButton);
+    const QByteArray templateText = Template::text().toUtf8();
+    QTRY_COMPARE(QFileInfo(m_received).size(), m_read + templateText.size());
+    QCOMPARE(nextPaste(), templateText);
+    QVERIFY(m_prompts->shown().isEmpty());
+    QCOMPARE(window->eventCounter()->counter()->text(), QStringLiteral("1"));
+}
+
+void TestBarInsert::closeOtherClosesTheWindow()
+{
+    SetupPage *setup = m_program->mainWindow()->setupPageWidget();
+    setup->txtopenprog->setText(caption);
+    setup->Command2->setEnabled(true);
+    QTest::mouseClick(setup->Command2, Qt::LeftButton);
+    QVERIFY(m_target.waitForFinished(10000));
+    QCOMPARE(m_target.exitStatus(), QProcess::NormalExit); // closed, not killed
+    QVERIFY(m_prompts->shown().isEmpty());
+
+    QTest::mouseClick(setup->Command2, Qt::LeftButton);
+    QCOMPARE(m_prompts->texts(), QStringList{caption + " is not open."});
+}
+
+QTEST_MAIN(TestBarInsert)
+#include "test_barinsert.moc"
