@@ -13,6 +13,7 @@
 #include "db/databasecontroller.h"
 #include "db/picklistsetup.h"
 #include "ui/aboutbox.h"
+#include "ui/busycursor.h"
 #include "ui/browserwindow.h"
 #include "ui/helpnotepad.h"
 #include "ui/helpviewer.h"
@@ -34,17 +35,6 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
-
-namespace {
-// Shows the busy pointer for as long as it lives.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-}
 
 Program::Program(const Seams &seams, QObject *parent)
     : QObject(parent)
