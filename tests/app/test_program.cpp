@@ -62,6 +62,7 @@ private Q_SLOTS:
     void captionBoxFollowsTypingAndLimitsToFive();
     void closingTheProgramSetupReminds();
     void closingTheFrameUnloadsOnlyWhenNothingIsUnsaved();
+    void hiddenErrorSwitchAndStatusPanels();
 
 private:
     QString settingsFile() const { return m_dir->filePath("Kodalin.ini"); }
@@ -419,6 +420,25 @@ void TestProgram::closingTheFrameUnloadsOnlyWhenNothingIsUnsaved()
     QVERIFY(!window);
     // Loaded afresh from the settings in memory.
     QCOMPARE(run.find<QLineEdit>("txtfun1")->text(), QStringLiteral("Edited"));
+}
+
+void TestProgram::hiddenErrorSwitchAndStatusPanels()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    SetupPage *setup = run.window()->setupPageWidget();
+    QVERIFY(setup->frmerror->isHidden());
+    QTest::mouseDClick(setup->Label21, Qt::LeftButton);
+    QVERIFY(!setup->frmerror->isHidden());
+    // Choosing "No" turns the error display off.
+    setup->opterroff->setChecked(true);
+    QVERIFY(!run.program.state().displayErrorMsg);
+    QTest::mouseDClick(setup->Label21, Qt::LeftButton);
+    QVERIFY(setup->frmerror->isHidden());
+
+    MainStatusBar *status = run.window()->statusPanels();
+    QCOMPARE(status->panel(4)->toolTip(), QLocale().toString(run.clock.now().date(), "dddd"));
+    QVERIFY(!status->panelText(5).isEmpty());
 }
 
 QTEST_MAIN(TestProgram)

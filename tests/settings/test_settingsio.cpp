@@ -159,6 +159,12 @@ void TestSettingsIo::unwritableFolderIsAnErrorNotACrash()
     QVERIFY(!io.firstStartCheck(QDate(2026, 1, 1)));
     QCOMPARE(m_prompts.shown().size(), 1);
     QVERIFY(m_prompts.shown().at(0).text.contains("could not be written"));
+    // The program still runs on the defaults it could not store.
+    SettingsValues values;
+    io.loadSettings(values);
+    QCOMPARE(values.value("TabOneName"), QStringLiteral("Tab 1"));
+    QCOMPARE(values.value("ISHorizontal"), QStringLiteral("True"));
+    QCOMPARE(m_prompts.shown().size(), 1);
 }
 
 void TestSettingsIo::damagedFileIsCopiedBeforeAnythingIsWritten()
