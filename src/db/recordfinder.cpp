@@ -29,16 +29,7 @@ RecordFinder::RecordFinder(DatabasePage *page, DatabaseController *database, Pro
     , m_errors(errors)
     , m_controls(controls)
 {
-    const auto described = [this](auto command) {
-        return [this, command] {
-            try {
-                command();
-            } catch (const RuntimeError &error) {
-                m_errors.reportDescription(error);
-            }
-        };
-    };
-    connect(page->cmdFindNow, &QPushButton::clicked, this, described([this] { findNow(); }));
+    connect(page->cmdFindNow, &QPushButton::clicked, this, &RecordFinder::findNow);
     connect(page->cmdNewFind, &QPushButton::clicked, this, [this] { newFind(); });
     connect(page->cmdCanFind, &QPushButton::clicked, this, [this] { closeFind(); });
     connect(page->imgfindhelp, &QToolButton::clicked, this,
@@ -194,18 +185,22 @@ bool RecordFinder::runFind(Step step, const QString &criteria)
 
 void RecordFinder::findNow()
 {
-    // An incomplete panel has been reported by now; the find still runs, and
-    // the engine's answer to the empty criteria is reported by the caller.
-    const QString criteria = buildCriteria();
-    if (!runFind(Step::First, criteria))
-        return;
-    if (m_database->recordSet()->noMatch()) {
-        disableFindButtons();
-        m_prompts.inform(Prompts::Icon::Information, programTitle, noRecordsFound);
-        return;
+    try {
+        // An incomplete panel has been reported by now; the find still runs,
+        // and the engine's answer to the empty criteria is shown as well.
+        const QString criteria = buildCriteria();
+        if (!runFind(Step::First, criteria))
+            return;
+        if (m_database->recordSet()->noMatch()) {
+            disableFindButtons();
+            m_prompts.inform(Prompts::Icon::Information, programTitle, noRecordsFound);
+            return;
+        }
+        m_page->cmdFindNow->setEnabled(false);
+        enableFindButtons();
+    } catch (const RuntimeError &error) {
+        m_errors.reportDescription(error);
     }
-    m_page->cmdFindNow->setEnabled(false);
-    enableFindButtons();
 }
 
 void RecordFinder::findStep(Step step)

@@ -61,6 +61,8 @@ public:
     void openFromMenu();
     bool isOpen() const { return m_open; }
 
+    // The panel's and the toolbar's commands. Engine errors are shown as
+    // their description (Close Find: the standard error report).
     void findNow();
     void newFind();
     void closeFind();

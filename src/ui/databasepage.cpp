@@ -149,26 +149,24 @@ void DatabasePage::resizeEvent(QResizeEvent *event)
 
 void DatabasePage::layoutPage()
 {
+    // An open find panel takes the strip at the bottom that the taller
+    // window gives it; the record's controls keep the height above it.
+    const int panelHeight = m_findOpen ? qMin(height(), Picturefind->sizeHint().height()) : 0;
+    const int recordHeight = height() - panelHeight;
+    m_fields->setGeometry(0, 0, Twips::toPixels(4100), recordHeight);
+    const int left = Twips::toPixels(4100);
+    const QRect area(left, 0, qMax(0, width() - left - Twips::toPixels(200)), recordHeight);
+    RichTextBox8->setGeometry(area);
+    picklists->setGeometry(area);
     if (m_findOpen) {
-        layoutFindPanel();
-        return;
+        Picturefind->setGeometry(0, recordHeight, width(), panelHeight);
+        Picturefind->raise();
+        Blanker->raise();
     }
-    m_fields->setGeometry(0, 0, Twips::toPixels(4100), height());
-    layoutCodeBox(false);
 }
 
 void DatabasePage::setFindOpen(bool open)
 {
     m_findOpen = open;
-    if (open)
-        layoutFindPanel();
-    else
-        layoutPage();
-}
-
-void DatabasePage::layoutFindPanel()
-{
-    const int panelHeight = qMin(height(), Picturefind->sizeHint().height());
-    Picturefind->setGeometry(0, height() - panelHeight, width(), panelHeight);
-    Picturefind->raise();
+    layoutPage();
 }

@@ -64,8 +64,9 @@ public:
     // Lays the code box out as the window's size asks, unless the find panel
     // holds its place.
     void layoutCodeBox(bool findOpen);
-    // While a find is open the record's controls keep their places and the
-    // panel takes the strip at the bottom of the page.
+    // While a find is open the panel takes the strip at the bottom of the
+    // page (the window is made taller for it) and the record's controls
+    // keep the height above it.
     void setFindOpen(bool open);
     bool isFindOpen() const { return m_findOpen; }
 
@@ -74,7 +75,6 @@ protected:
 
 private:
     void layoutPage();
-    void layoutFindPanel();
 
     QWidget *m_fields;
     bool m_findOpen = false;
