@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -427,13 +429,18 @@ void TestProgram::hiddenErrorSwitchAndStatusPanels()
     Run run(settingsFile());
     QVERIFY(run.start());
     SetupPage *setup = run.window()->setupPageWidget();
+    const auto doubleClick = [setup] {
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), setup->Label21->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(setup->Label21, &event);
+    };
     QVERIFY(setup->frmerror->isHidden());
-    QTest::mouseDClick(setup->Label21, Qt::LeftButton);
+    doubleClick();
     QVERIFY(!setup->frmerror->isHidden());
     // Choosing "No" turns the error display off.
     setup->opterroff->setChecked(true);
     QVERIFY(!run.program.state().displayErrorMsg);
-    QTest::mouseDClick(setup->Label21, Qt::LeftButton);
+    doubleClick();
     QVERIFY(setup->frmerror->isHidden());
 
     MainStatusBar *status = run.window()->statusPanels();
