@@ -215,7 +215,7 @@ void MainWindow::connectCommands()
     connect(m_setup->cmdopenset, &QPushButton::clicked, m_setup, &SetupPage::openProgramSetup);
     connect(m_setup->cmdcloseset, &QPushButton::clicked, this, &MainWindow::closeProgramSetup);
     connect(m_setup, &SetupPage::errorFrameToggleRequested, this,
-            [this] { m_setup->frmerror->setVisible(!m_setup->frmerror->isVisible()); });
+            [this] { m_setup->frmerror->setVisible(m_setup->frmerror->isHidden()); });
 }
 
 void MainWindow::connectEvents()
