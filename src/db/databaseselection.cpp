@@ -16,21 +16,12 @@
 #include "settings/settingstable.h"
 #include "settings/settingsvalues.h"
 #include "settings/valueconversion.h"
+#include "ui/busycursor.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-// The hourglass for as long as it lives.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 QString joined(const QStringList &lines)
 {
