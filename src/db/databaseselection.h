@@ -48,7 +48,8 @@ public:
         const ErrorReporter &errors;
         // Ends the program at once (the dialog's E&xit).
         std::function<void()> terminate;
-        // The Set-Up page's check box chkBackupReminder: 1 checked, 0 not.
+        // The Set-Up page's check box chkBackupReminder: 1 checked, 0 not;
+        // empty: the value loaded from the settings (backupRem).
         std::function<int()> reminderSwitch;
     };
 
