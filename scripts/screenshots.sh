@@ -31,9 +31,14 @@ for n in 2 3 4 5 6; do page "$n" '{\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}\
 run_kodalin() {
     (cd "$work/data" && exec "$build/src/kodalin") &
     kodalin_pid=$!
-    # Ready once it answers on its socket, after the splash.
+    # It asks which database to load (Enter: the default one); ready once it
+    # answers on its socket, after the splash.
     for _ in $(seq 1 200); do
         [ -S "$XDG_RUNTIME_DIR/kodalin.socket" ] && break
+        box=$(xdotool search --onlyvisible --name '^Database Maintaince$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$box" ]; then
+            xdotool windowactivate --sync "$box" key Return || true
+        fi
         sleep 0.1
     done
     sleep 0.5

@@ -43,8 +43,9 @@ Program::Program(const Seams &seams, QObject *parent)
     , m_errors(seams.prompts, m_state)
     , m_settingsIo(seams.store, m_errors)
     , m_shellOpener(seams.shell, seams.prompts)
-    , m_services{m_state,   m_settings, m_tracker,  seams.prompts, seams.dialogs,  seams.clock,
-                 m_errors,  m_target,   *this,      m_switches,    seams.desktop,  m_shellOpener}
+    , m_services{m_state,        m_settings, m_tracker,      seams.prompts, seams.dialogs,
+                 seams.clock,    m_errors,   m_target,       *this,         m_switches,
+                 seams.desktop,  m_shellOpener, seams.store, seams.terminator}
     , m_saveCommands(m_tracker, *this)
     , m_exit(m_tracker, seams.prompts, seams.terminator, *this)
     , m_engine(seams.desktop, seams.prompts, m_state, m_errors, m_target)

@@ -10,8 +10,10 @@ class ErrorReporter;
 class EventSwitches;
 class Prompts;
 class Saver;
+class SettingsStore;
 class SettingsValues;
 class ShellOpener;
+class Terminator;
 
 // What the windows need of the program: its state, the settings in memory,
 // change tracking and the seams to the user and the clock.
@@ -29,4 +31,6 @@ struct Services
     EventSwitches &switches;
     Desktop &desktop;
     ShellOpener &shell;
+    SettingsStore &store;
+    Terminator &terminator;
 };

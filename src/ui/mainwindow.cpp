@@ -5,6 +5,7 @@
 #include "app/errorreporter.h"
 #include "app/pagefiles.h"
 #include "app/saver.h"
+#include "platform/terminator.h"
 #include "insert/eventlines.h"
 #include "insert/eventswitches.h"
 #include "platform/clock.h"
@@ -13,6 +14,8 @@
 #include "settings/settingsvalues.h"
 #include "settings/valueconversion.h"
 #include "db/databasecontroller.h"
+#include "db/databaseselection.h"
+#include "db/recordfinder.h"
 #include "ui/autostartsetup.h"
 #include "ui/databasepage.h"
 #include "ui/editcommands.h"
@@ -296,6 +299,26 @@ void MainWindow::connectDatabase()
         connect(m_menus->action(QString::fromLatin1(name)), &QAction::triggered, this,
                 [this, which] { m_db->runFromMenu(which); });
     }
+
+    m_finder = new RecordFinder(m_database, m_db, m_services.prompts, m_services.errors,
+                                {this, m_menus->action(QStringLiteral("mnuDataFind")),
+                                 m_toolbar->buttonByKey(QStringLiteral("Find")),
+                                 {m_toolbar->buttonByKey(QStringLiteral("First")), m_toolbar->buttonByKey(QStringLiteral("Pre")),
+                                  m_toolbar->buttonByKey(QStringLiteral("Next")), m_toolbar->buttonByKey(QStringLiteral("Last"))}},
+                                this);
+    connect(m_finder, &RecordFinder::findOpenChanged, this, [this](bool open) { m_findOpen = open; });
+    connect(m_finder, &RecordFinder::helpRequested, this, &MainWindow::helpRequested);
+    connect(m_menus->action(QStringLiteral("mnuDataFind")), &QAction::triggered, m_finder, &RecordFinder::openFromMenu);
+
+    m_selection = new DatabaseSelection(
+        *m_db, m_services, m_services.store, [this] { m_services.terminator.terminateNow(); },
+        [this] { return m_setup->chkBackupReminder->isChecked() ? 1 : 0; }, this, this);
+    connect(m_selection, &DatabaseSelection::databaseUnavailable, this, [this] { setDatabaseUnavailable(true); });
+    connect(m_selection, &DatabaseSelection::helpRequested, this, &MainWindow::helpRequested);
+    connect(m_menus->action(QStringLiteral("mnuDataBackUp")), &QAction::triggered, m_selection,
+            &DatabaseSelection::backupFromMenu);
+    connect(m_menus->action(QStringLiteral("mnuLastBackup")), &QAction::triggered, m_selection,
+            &DatabaseSelection::showLastBackupDate);
 }
 
 bool MainWindow::queryUnload()
@@ -445,6 +468,9 @@ void MainWindow::load()
             WindowPlacement::centerForm(this);
         },
         [this] { showBackupReminder(); },
+        // A backup made from the maintenance dialog stores the switch as loaded.
+        [this] { setFromSetting(QStringLiteral("chkBackupReminder"), QStringLiteral("BackupRem")); },
+        [this] { m_selection->selectDatabase(); },
         // Set-Up page options and texts
         [this] { setFromSetting(QStringLiteral("optvertical"), QStringLiteral("ISVertical")); },
         [this] { setFromSetting(QStringLiteral("opthorizontal"), QStringLiteral("ISHorizontal")); },
@@ -517,25 +543,15 @@ void MainWindow::load()
             m_eventCounter->counter()->setText(QString::number(m_services.state.eventCount));
         },
         // Find panel
-        [d] {
-            for (QRadioButton *option : d->optfind)
-                WidgetFactory::setOption(option, false);
-            d->optfind[0]->setText(d->txtfun[0]->text());
-            d->optfind[1]->setText(d->txtfun[1]->text());
-            d->cmboper->clear();
-            d->cmboper->addItems({QStringLiteral("="), QStringLiteral("+"), QStringLiteral(">"), QStringLiteral("<"),
-                                  QStringLiteral(">="), QStringLiteral("<="), QStringLiteral("LIKE")});
-        },
+        [this] { m_finder->loadPanel(); },
         [this] { m_currentPage = 1; },
         [this] { setFromSetting(QStringLiteral("chkEventON"), QStringLiteral("EventOn")); },
         [this] { setFromSetting(QStringLiteral("chkEventTwo"), QStringLiteral("EventTwo")); },
-        [this] { setFromSetting(QStringLiteral("chkBackupReminder"), QStringLiteral("BackupRem")); },
         [this] {
             for (QCheckBox *box : {m_eventCounter->eventSwitch(), m_eventLines->eventSwitch()})
                 if (!box->isChecked())
                     box->setText(QStringLiteral("Event OFF"));
         },
-        [this] { m_db->openDefaultDatabase(); },
         // The pages are laid out by their own resize handling.
         [this] { loadPages(); },
         [this] { m_currentPage = m_tabs->currentIndex() + 1; },
@@ -611,7 +627,7 @@ void MainWindow::closeProgramSetup()
 
 void MainWindow::onToolbarButton(const QString &key)
 {
-    if (m_db->runToolbarButton(key))
+    if (m_db->runToolbarButton(key) || m_finder->runToolbarButton(key))
         return;
     if (key == QLatin1String("Misc201")) {
         Q_EMIT buttonBarFocusRequested();

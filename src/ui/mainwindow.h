@@ -9,6 +9,7 @@
 
 class AutoStartSetup;
 class DatabaseController;
+class DatabaseSelection;
 class DatabasePage;
 class EditCommands;
 class EventCounterPanel;
@@ -17,6 +18,7 @@ class MainMenus;
 class MainStatusBar;
 class MainToolbar;
 class PageTextEdit;
+class RecordFinder;
 class QTabWidget;
 class SettingsValues;
 class SetupPage;
@@ -61,6 +63,8 @@ public:
     EditCommands *editCommands() const { return m_edit; }
     AutoStartSetup *autoStart() const { return m_autoStart; }
     DatabaseController *database() const { return m_db; }
+    RecordFinder *finder() const { return m_finder; }
+    DatabaseSelection *databaseSelection() const { return m_selection; }
     // Whether the window may go: an edited record is saved or dropped first.
     bool queryUnload();
     // Runs an editing command on the page showing; nothing on pages
@@ -128,6 +132,8 @@ private:
     EditCommands *m_edit = nullptr;
     AutoStartSetup *m_autoStart = nullptr;
     DatabaseController *m_db = nullptr;
+    RecordFinder *m_finder = nullptr;
+    DatabaseSelection *m_selection = nullptr;
     int m_currentPage = 1;
     bool m_databaseUnavailable = false;
     bool m_findOpen = false;

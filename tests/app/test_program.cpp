@@ -128,6 +128,11 @@ void TestProgram::firstStartShowsTheDefaults()
         QVERIFY(!run.program.buttonBar()->action(name)->isEnabled());
     QVERIFY(run.prompts.shown().isEmpty());
     QCOMPARE(run.terminator.count(), 0);
+    // The one question of every start: which database.
+    QCOMPARE(run.prompts.standingShown().size(), 1);
+    QCOMPARE(run.prompts.standingShown().first().text,
+             QStringLiteral("Welcome to Kodalin\r\n\r\nClick Yes for Default Database?\r\n\r\n"
+                            "Click No to select another Database \r\nor to perform Database Maintaince"));
 }
 
 void TestProgram::savingWritesEveryControlAndSurvivesARestart()

@@ -73,6 +73,7 @@ void TestBarInsert::initTestCase()
 
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_prompts->setAutoAcknowledge(true);
+    m_prompts->answerAlways(QStringLiteral("Database Maintaince"), Prompts::Answer::Yes);
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_clock = std::make_unique<FakeClock>();
     m_clock->setStepMs(500);

@@ -121,8 +121,15 @@ void TestHotkeyInsert::initTestCase()
     m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
     m_kodalin.start(program(), {});
     QVERIFY(m_kodalin.waitForStarted());
-    // Ready once it answers on its socket (after the splash).
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime + "/kodalin.socket"), 30000);
+    // It asks which database to load (Enter: the default one), and is ready
+    // once it answers on its socket, after the splash.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(runtime + "/kodalin.socket") && waited.elapsed() < 30000) {
+        answerBox(QStringLiteral("Database Maintaince"));
+        QTest::qWait(200);
+    }
+    QVERIFY(QFile::exists(runtime + "/kodalin.socket"));
 }
 
 void TestHotkeyInsert::cleanupTestCase()

@@ -21,6 +21,8 @@ struct ProgramRun
     {
         clock.setStepMs(500);
         prompts.setAutoAcknowledge(true);
+        // The question at every start: the default database.
+        prompts.answerAlways(QStringLiteral("Database Maintaince"), Prompts::Answer::Yes);
     }
     bool start() { return program.main(); }
 

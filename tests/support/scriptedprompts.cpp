@@ -4,6 +4,10 @@
 
 Prompts::Answer ScriptedPrompts::show(const Message &message)
 {
+    if (m_standing.contains(message.title)) {
+        m_standingShown.append(message);
+        return m_standing.value(message.title);
+    }
     m_shown.append(message);
     if (message.buttons == Buttons::Ok && (m_autoAcknowledge || m_answers.empty()))
         return Answer::Ok;

@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 
+#include <QHash>
 #include <QList>
 
 #include <deque>
@@ -16,6 +17,10 @@ public:
     void answer(Answer next) { m_answers.push_back(next); }
     // Lets OK-only boxes through without a queued answer.
     void setAutoAcknowledge(bool on) { m_autoAcknowledge = on; }
+    // Answers every box with this title so, without using the queue; such
+    // boxes are kept apart from shown().
+    void answerAlways(const QString &title, Answer standing) { m_standing.insert(title, standing); }
+    const QList<Message> &standingShown() const { return m_standingShown; }
 
     const QList<Message> &shown() const { return m_shown; }
     QStringList texts() const;
@@ -26,4 +31,6 @@ private:
     QList<Message> m_shown;
     std::deque<Answer> m_answers;
     bool m_autoAcknowledge = false;
+    QHash<QString, Answer> m_standing;
+    QList<Message> m_standingShown;
 };
