@@ -64,6 +64,8 @@ DatabasePage::DatabasePage(QWidget *parent)
     form->addRow(buttons);
     form->addRow(QStringLiteral("Font Type"), lblfontdb);
     form->addRow(QStringLiteral("Font Size"), lblsizedb);
+    imgdbhelp = helpIcon(m_fields, QStringLiteral("imgdbhelp"), QStringLiteral("Displays DataBase Help"));
+    form->addRow(imgdbhelp);
 
     RichTextBox8 = new PageTextEdit(QStringLiteral("RichTextBox8"), this);
 
@@ -83,6 +85,8 @@ DatabasePage::DatabasePage(QWidget *parent)
         cmdsavclose = button(picklists, QStringLiteral("cmdsavclose"), QStringLiteral("Close CB Setup"),
                              QStringLiteral("Returns to Text Screen."));
         l->addWidget(cmdsavclose, 16, 0);
+        Image3 = helpIcon(picklists, QStringLiteral("Image3"));
+        l->addWidget(Image3, 16, 1, Qt::AlignRight);
     }
     picklists->hide();
 
@@ -113,11 +117,7 @@ DatabasePage::DatabasePage(QWidget *parent)
         cmdNewFind = button(Picturefind, QStringLiteral("cmdNewFind"), QStringLiteral("New Find"), QStringLiteral("Start New Find"));
         cmdCanFind =
             button(Picturefind, QStringLiteral("cmdCanFind"), QStringLiteral("Close Find"), QStringLiteral("Closes the Find Box "));
-        imgfindhelp = new QToolButton(Picturefind);
-        imgfindhelp->setObjectName(QStringLiteral("imgfindhelp"));
-        imgfindhelp->setToolTip(QStringLiteral("Displays help on Find"));
-        imgfindhelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-        imgfindhelp->setAutoRaise(true);
+        imgfindhelp = helpIcon(Picturefind, QStringLiteral("imgfindhelp"), QStringLiteral("Displays help on Find"));
         l->addWidget(imgfindhelp, 2, 0, Qt::AlignLeft);
         l->addWidget(cmdFindNow, 2, 1);
         l->addWidget(cmdNewFind, 2, 2);

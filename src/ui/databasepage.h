@@ -55,6 +55,8 @@ public:
     QPushButton *cmdNewFind;
     QPushButton *cmdCanFind;
     QToolButton *imgfindhelp;
+    QToolButton *imgdbhelp;
+    QToolButton *Image3; // help on the pick lists
     QLabel *Label14;
     QLabel *Label15;
     // The blank panel that covers part of the record's controls while a

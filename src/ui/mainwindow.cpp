@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
@@ -315,6 +316,8 @@ void MainWindow::connectDatabase()
         [this] { return m_setup->chkBackupReminder->isChecked() ? 1 : 0; }, this, this);
     connect(m_selection, &DatabaseSelection::databaseUnavailable, this, [this] { setDatabaseUnavailable(true); });
     connect(m_selection, &DatabaseSelection::helpRequested, this, &MainWindow::helpRequested);
+    connect(m_database->imgdbhelp, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(1, 2); });
+    connect(m_database->Image3, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(1, 22); });
     connect(m_menus->action(QStringLiteral("mnuDataBackUp")), &QAction::triggered, m_selection,
             &DatabaseSelection::backupFromMenu);
     connect(m_menus->action(QStringLiteral("mnuLastBackup")), &QAction::triggered, m_selection,

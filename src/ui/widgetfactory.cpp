@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 
 namespace WidgetFactory {
 
@@ -66,6 +68,14 @@ QComboBox *comboBox(QWidget *parent, const QString &name, bool editable, const Q
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip)
 {
     return named(new QGroupBox(caption, parent), name, toolTip);
+}
+
+QToolButton *helpIcon(QWidget *parent, const QString &name, const QString &toolTip)
+{
+    auto *icon = named(new QToolButton(parent), name, toolTip);
+    icon->setIcon(parent->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    icon->setAutoRaise(true);
+    return icon;
 }
 
 void setOption(QRadioButton *option, bool selected)

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QWidget;
 
 // Creates the program's controls with their names, captions and tooltips,
@@ -24,6 +25,8 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip = QString());
 QComboBox *comboBox(QWidget *parent, const QString &name, bool editable, const QString &toolTip = QString());
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip = QString());
+// A small help icon that opens a help topic when clicked.
+QToolButton *helpIcon(QWidget *parent, const QString &name, const QString &toolTip = QString());
 
 // Selects or deselects an option button the way the program's code does,
 // including deselecting the only selected option of its group.

@@ -53,7 +53,7 @@ private:
     {
         if (queue.empty())
             return std::nullopt;
-        std::optional<T> answer = queue.front();
+        const auto answer = std::move(queue.front());
         queue.pop_front();
         return answer;
     }

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 class TestDispatch : public QObject
 {
@@ -130,6 +131,13 @@ void TestDispatch::otherCommands()
     window->selectTab(9);
     window->toolbar()->buttonByKey("Help")->trigger();
     QVERIFY(m_run->program.helpViewer()->isVisible());
+    // The DataBase page's help icons open their topics; a topic that does
+    // not exist would be reported.
+    m_run->program.helpViewer()->hide();
+    window->databasePageWidget()->imgdbhelp->click();
+    QVERIFY(m_run->program.helpViewer()->isVisible());
+    window->databasePageWidget()->Image3->click();
+    QVERIFY(m_run->prompts.shown().isEmpty());
 
     // The save entries run their saves.
     window->textPage(2)->textBox()->setPlainText("changed");
