@@ -3,6 +3,8 @@
 #include "app/pagefiles.h"
 #include "app/waiter.h"
 #include "bar/buttonbar.h"
+#include "db/databasecontroller.h"
+#include "db/picklistsetup.h"
 #include "insert/template.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
@@ -10,30 +12,28 @@
 #include "platform/terminator.h"
 #include "settings/settingstable.h"
 #include "settings/valueconversion.h"
-#include "db/databasecontroller.h"
-#include "db/picklistsetup.h"
 #include "ui/aboutbox.h"
-#include "ui/busycursor.h"
 #include "ui/browserwindow.h"
-#include "ui/helpnotepad.h"
-#include "ui/helpviewer.h"
+#include "ui/busycursor.h"
 #include "ui/databasepage.h"
 #include "ui/eventcounterpanel.h"
 #include "ui/eventlinespanel.h"
+#include "ui/helpnotepad.h"
+#include "ui/helpviewer.h"
 #include "ui/mainmenus.h"
 #include "ui/mainwindow.h"
 #include "ui/pagetextedit.h"
 #include "ui/savelistwindow.h"
-#include "ui/textpage.h"
 #include "ui/setuppage.h"
+#include "ui/textpage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAction>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 Program::Program(const Seams &seams, QObject *parent)
@@ -85,7 +85,8 @@ void Program::requestHelp(int command, int topic)
 
 void Program::showAbout()
 {
-    AboutBox about(m_state.versionText, m_seams.prompts, m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr);
+    QWidget *parent = m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr;
+    AboutBox about(m_state.versionText, m_seams.prompts, parent);
     about.execFromMenu();
 }
 
