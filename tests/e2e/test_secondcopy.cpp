@@ -2,6 +2,7 @@
 // refuse to run, say why, and touch nothing.
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -77,12 +78,18 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
     second.setWorkingDirectory(data);
     second.start(program, {});
     QVERIFY(second.waitForStarted());
-    QStringList boxes;
-    QTRY_VERIFY_WITH_TIMEOUT(!(boxes = windowsOf(second.processId())).isEmpty(), 20000);
-    // The box is the second copy's only window; OK closes it.
-    QProcess::execute("xdotool", {"windowactivate", "--sync", boxes.first()});
-    QProcess::execute("xdotool", {"key", "--window", boxes.first(), "Return"});
-    QVERIFY(second.waitForFinished(20000));
+    // The box is the second copy's only window; OK (Enter, typed into the
+    // focused window) closes it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!second.waitForFinished(300) && waited.elapsed() < 30000) {
+        const QStringList boxes = windowsOf(second.processId());
+        if (boxes.isEmpty())
+            continue;
+        QProcess::execute("xdotool", {"windowactivate", "--sync", boxes.first()});
+        QProcess::execute("xdotool", {"key", "Return"});
+    }
+    QCOMPARE(second.state(), QProcess::NotRunning);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(second.readAllStandardError().contains("Program is already running!"));
