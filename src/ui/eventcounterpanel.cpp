@@ -16,6 +16,8 @@ EventCounterPanel::EventCounterPanel(QWidget *parent)
     setObjectName(QStringLiteral("picevent1"));
     auto *layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The page's settings column is narrow: labels above their boxes.
+    layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_switch = checkBox(this, QStringLiteral("chkEventON"), QStringLiteral("Event ON"));
     m_event = entryBox(this, QStringLiteral("txtEvent"));
     m_startCount = entryBox(this, QStringLiteral("txtStartCount"));

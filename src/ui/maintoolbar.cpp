@@ -29,7 +29,7 @@ const Button buttons[] = {
     {nullptr, "", nullptr, MainToolbar::Text, QStyle::SP_CustomBase},
     {"Print", "Print", "Print", MainToolbar::Always, QStyle::SP_FileIcon},
     {nullptr, "", nullptr, MainToolbar::Always, QStyle::SP_CustomBase},
-    {"Help", "Help", "Help", MainToolbar::Database, QStyle::SP_DialogHelpButton},
+    {"Help", "Help", "Help", MainToolbar::Database, QStyle::SP_MessageBoxQuestion},
     {nullptr, "", nullptr, MainToolbar::Database, QStyle::SP_CustomBase},
     {"Undo", "Cancel", "Undo Database Record Changes", MainToolbar::Database, QStyle::SP_DialogCancelButton},
     {"Find", "Find", "Database Find", MainToolbar::Database, QStyle::SP_FileDialogContentsView},

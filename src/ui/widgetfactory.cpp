@@ -73,7 +73,7 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
 QToolButton *helpIcon(QWidget *parent, const QString &name, const QString &toolTip)
 {
     auto *icon = named(new QToolButton(parent), name, toolTip);
-    icon->setIcon(parent->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    icon->setIcon(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     icon->setAutoRaise(true);
     return icon;
 }
