@@ -46,8 +46,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
     : QMainWindow(parent)
@@ -433,9 +436,15 @@ void MainWindow::loadPages()
         files.createEmptyPages();
     try {
         for (int page = 1; page <= 6; ++page) {
+            PageTextEdit *box = textPage(page)->textBox();
             // Loading a page is not an edit of it.
-            const QSignalBlocker quiet(textPage(page)->textBox());
-            const PageFiles::LoadResult result = files.load(page, *textPage(page)->textBox()->document());
+            const QSignalBlocker quiet(box);
+            // Built apart from the box, which would lay out every paragraph
+            // as it arrives, then handed to it (the box owns it).
+            auto document = std::make_unique<QTextDocument>();
+            const PageFiles::LoadResult result = files.load(page, *document);
+            document->setParent(box);
+            box->setDocument(document.release());
             if (result.damage.isEmpty())
                 continue;
             QString text = QStringLiteral("The page file ") + QDir::toNativeSeparators(files.path(page))
