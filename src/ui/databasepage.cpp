@@ -131,16 +131,6 @@ DatabasePage::DatabasePage(QWidget *parent)
     Blanker->hide();
 }
 
-void DatabasePage::layoutCodeBox(bool findOpen)
-{
-    if (findOpen)
-        return;
-    const int left = Twips::toPixels(4100);
-    const QRect area(left, 0, qMax(0, width() - left - Twips::toPixels(200)), height());
-    RichTextBox8->setGeometry(area);
-    picklists->setGeometry(area);
-}
-
 void DatabasePage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

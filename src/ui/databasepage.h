@@ -63,9 +63,6 @@ public:
     // find is open.
     QWidget *Blanker;
 
-    // Lays the code box out as the window's size asks, unless the find panel
-    // holds its place.
-    void layoutCodeBox(bool findOpen);
     // While a find is open the panel takes the strip at the bottom of the
     // page (the window is made taller for it) and the record's controls
     // keep the height above it.

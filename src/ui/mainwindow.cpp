@@ -310,7 +310,6 @@ void MainWindow::connectDatabase()
                                  {m_toolbar->buttonByKey(QStringLiteral("First")), m_toolbar->buttonByKey(QStringLiteral("Pre")),
                                   m_toolbar->buttonByKey(QStringLiteral("Next")), m_toolbar->buttonByKey(QStringLiteral("Last"))}},
                                 this);
-    connect(m_finder, &RecordFinder::findOpenChanged, this, [this](bool open) { m_findOpen = open; });
     connect(m_finder, &RecordFinder::helpRequested, this, &MainWindow::helpRequested);
     connect(m_menus->action(QStringLiteral("mnuDataFind")), &QAction::triggered, m_finder, &RecordFinder::openFromMenu);
 
@@ -420,7 +419,7 @@ void MainWindow::showBackupReminder()
         settings.setValue(QStringLiteral("BackDate"), ValueConversion::fromDate(today));
         throw RuntimeError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
     }
-    if (settings.backupRem == 1 && today >= lastBackup->addDays(15))
+    if (settings.backupRem == 1 && today >= lastBackup->addDays(DatabaseSelection::reminderDays))
         m_services.prompts.inform(Prompts::Icon::Information, QStringLiteral("Back-up Reminder"),
                                   QStringLiteral("Your last Database back-up was on") + crlf
                                       + lastBackup->toString(QStringLiteral("MM/dd/yyyy")) + crlf + crlf

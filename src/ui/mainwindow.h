@@ -48,7 +48,6 @@ public:
     int currentPage() const { return m_currentPage; }
     void selectTab(int page);
     void setDatabaseUnavailable(bool unavailable) { m_databaseUnavailable = unavailable; }
-    bool isFindOpen() const { return m_findOpen; }
 
     TextPage *textPage(int page) const;
     PageTextEdit *templateBox() const { return m_templateBox; }
@@ -136,6 +135,5 @@ private:
     DatabaseSelection *m_selection = nullptr;
     int m_currentPage = 1;
     bool m_databaseUnavailable = false;
-    bool m_findOpen = false;
     bool m_endLoad = false;
 };

@@ -35,6 +35,8 @@ private Q_SLOTS:
 
 private:
     void fillPrograms(Run &run);
+    // Another program as target, with the name of slot index as destination.
+    void chooseProgram(Run &run, int index);
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previous;
 };
@@ -60,6 +62,14 @@ void TestTargetSetup::fillPrograms(Run &run)
     page->txtOtherPrg[2]->setText("Gedit");
     page->txtOtherText[2]->setText("- gedit");
     page->cmdsaveotherprog->click();
+}
+
+void TestTargetSetup::chooseProgram(Run &run, int index)
+{
+    SetupPage *page = run.page();
+    page->optOtherProg->setChecked(true);
+    page->cmbOtherProgName->setCurrentIndex(index);
+    page->cmdUpdateAuto->click();
 }
 
 void TestTargetSetup::visualBasicIsTheDefault()
@@ -104,10 +114,8 @@ void TestTargetSetup::typedNameKeepsTheShownCaption()
     Run run(m_dir->filePath("Kodalin.ini"));
     QVERIFY(run.program.main());
     fillPrograms(run);
+    chooseProgram(run, 0);
     SetupPage *page = run.page();
-    page->optOtherProg->setChecked(true);
-    page->cmbOtherProgName->setCurrentIndex(0);
-    page->cmdUpdateAuto->click();
     page->cmbOtherProgName->setEditText("My editor");
     page->cmdUpdateAuto->click();
     QCOMPARE(page->lblothername->text(), QStringLiteral("My editor"));
@@ -120,10 +128,8 @@ void TestTargetSetup::saveAndUpdateKeepsTheDestination()
         Run run(m_dir->filePath("Kodalin.ini"));
         QVERIFY(run.program.main());
         fillPrograms(run);
+        chooseProgram(run, 0);
         SetupPage *page = run.page();
-        page->optOtherProg->setChecked(true);
-        page->cmbOtherProgName->setCurrentIndex(0);
-        page->cmdUpdateAuto->click();
         // Emptying the destination's slot changes nothing until Update.
         page->cmdopenset->click();
         page->txtOtherPrg[0]->clear();
