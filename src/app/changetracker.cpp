@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -43,7 +44,9 @@ void ChangeTracker::noteTextEdit(int page)
         return;
     m_textChanged = increment(m_textChanged);
     setPageModified(page, true);
+    ++m_pageEditSerial[std::size_t(page - 1)];
     updateSaveReminder();
+    Q_EMIT pageEdited(page);
 }
 
 void ChangeTracker::setSettingsChanged(int count)
@@ -77,6 +80,22 @@ void ChangeTracker::setPageModified(int page, bool modified)
 void ChangeTracker::clearPageModified()
 {
     m_pageModified.fill(false);
+}
+
+bool ChangeTracker::anyPageModified() const
+{
+    return std::find(m_pageModified.begin(), m_pageModified.end(), true) != m_pageModified.end();
+}
+
+quint64 ChangeTracker::pageEditSerial(int page) const
+{
+    Q_ASSERT(page >= 1 && page <= pageCount);
+    return m_pageEditSerial[std::size_t(page - 1)];
+}
+
+void ChangeTracker::textSaved()
+{
+    setTextChanged(anyPageModified() ? 1 : 0);
 }
 
 void ChangeTracker::updateSaveReminder()

@@ -36,6 +36,13 @@ public:
     bool pageModified(int page) const;
     void setPageModified(int page, bool modified);
     void clearPageModified();
+    bool anyPageModified() const;
+    // Grows with every counted edit of the page: a save compares it before
+    // and after, so an edit made while saving is not taken as saved.
+    quint64 pageEditSerial(int page) const;
+    // After a successful text save: the counter says whether any page is
+    // still unsaved (edited while the save was under way).
+    void textSaved();
 
     void updateSaveReminder();
     // Shows the nothing-unsaved reminder whatever the state of start-up.
@@ -54,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void saveStateChanged();
+    // A counted edit of page 1..6.
+    void pageEdited(int page);
 
 private:
     void setEnabled(Group group, bool enabled);
@@ -63,6 +72,7 @@ private:
     qint16 m_settingsChanged = 0;
     qint16 m_textChanged = 0;
     std::array<bool, pageCount> m_pageModified{};
+    std::array<quint64, pageCount> m_pageEditSerial{};
     std::array<bool, 3> m_enabled{};
     QString m_panelText;
     QString m_panelToolTip;

@@ -13,64 +13,83 @@ ExitSequence::ExitSequence(ChangeTracker &tracker, Prompts &prompts, Terminator 
 {
 }
 
-ExitSequence::Outcome ExitSequence::noExitSaveSettings()
+ExitSequence::Decision ExitSequence::noExitSaveSettings()
 {
     const auto answer = m_prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNoCancel, 2, programTitle,
                                         QStringLiteral("Your settings have been changed.") + crlf + crlf
                                             + QStringLiteral("Do you want to save the settings?")});
     switch (answer) {
     case Prompts::Answer::Yes:
-        if (!m_saver.saveSettings())
-            m_saveFailed = true;
-        return Outcome::KeepRunning;
+        return m_saver.saveSettings() ? Decision::Saved : Decision::SaveFailed;
     case Prompts::Answer::No:
-        m_terminator.terminateNow();
-        return Outcome::Ended;
+        return Decision::Discarded;
     default:
-        return Outcome::KeepRunning;
+        return Decision::Cancelled;
     }
 }
 
-ExitSequence::Outcome ExitSequence::noExitSaveText()
+ExitSequence::Decision ExitSequence::noExitSaveText()
 {
     const auto answer = m_prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNoCancel, 2, programTitle,
                                         QStringLiteral("You have made changes to your text files.") + crlf + crlf
                                             + QStringLiteral("Do you want to save the changes?")});
-    if (answer == Prompts::Answer::Yes && !m_saver.saveTextFiles()) {
-        m_saveFailed = true;
-        return Outcome::KeepRunning;
+    switch (answer) {
+    case Prompts::Answer::Yes:
+        return m_saver.saveTextFiles() ? Decision::Saved : Decision::SaveFailed;
+    case Prompts::Answer::No:
+        m_saver.discardUnsavedText();
+        return Decision::Discarded;
+    default:
+        return Decision::Cancelled;
     }
-    m_terminator.terminateNow();
-    return Outcome::Ended;
 }
 
-ExitSequence::Outcome ExitSequence::askAboutUnsaved()
+ExitSequence::Outcome ExitSequence::askAboutUnsaved(Mode mode)
 {
-    if (m_tracker.settingsChanged() >= 1 && noExitSaveSettings() == Outcome::Ended)
-        return Outcome::Ended;
-    if (m_tracker.textChanged() >= 1)
-        return noExitSaveText();
-    return Outcome::KeepRunning;
+    const bool textUnsaved = m_tracker.textChanged() >= 1;
+    if (m_tracker.settingsChanged() >= 1) {
+        switch (noExitSaveSettings()) {
+        case Decision::Cancelled:
+        case Decision::SaveFailed:
+            return Outcome::KeepRunning;
+        case Decision::Saved:
+            if (mode == Mode::ExitCommand && !textUnsaved)
+                return Outcome::KeepRunning;
+            break;
+        case Decision::Discarded:
+            break;
+        }
+    }
+    // Text typed while the settings question was open counts too.
+    if (m_tracker.textChanged() >= 1) {
+        switch (noExitSaveText()) {
+        case Decision::Cancelled:
+        case Decision::SaveFailed:
+            return Outcome::KeepRunning;
+        case Decision::Saved:
+        case Decision::Discarded:
+            break;
+        }
+    }
+    if (mode != Mode::SessionEnd)
+        m_terminator.terminateNow();
+    return Outcome::Ended;
 }
 
 bool ExitSequence::exitCommand()
 {
     if (m_tracker.settingsChanged() == 0 && m_tracker.textChanged() == 0)
         return true;
-    m_saveFailed = false;
-    askAboutUnsaved();
+    askAboutUnsaved(Mode::ExitCommand);
     return false;
 }
 
 ExitSequence::Outcome ExitSequence::closeSequence()
 {
-    m_saveFailed = false;
-    if (m_tracker.settingsChanged() != 0 || m_tracker.textChanged() != 0) {
-        if (askAboutUnsaved() == Outcome::Ended)
-            return Outcome::Ended;
-        if (m_saveFailed)
-            return Outcome::KeepRunning;
-    }
-    m_terminator.terminateNow();
-    return Outcome::Ended;
+    return askAboutUnsaved(Mode::Close);
+}
+
+bool ExitSequence::askBeforeSessionEnd()
+{
+    return askAboutUnsaved(Mode::SessionEnd) == Outcome::Ended;
 }

@@ -66,10 +66,14 @@ PageFiles::LoadResult PageFiles::load(int page, QTextDocument &document) const
     return result;
 }
 
-void PageFiles::save(int page, const QTextDocument &document) const
+bool PageFiles::save(int page, const QTextDocument &document) const
 {
     const QString target = path(page);
     const QFileInfo info(target);
+    // The file appeared after the page was shown as missing, or was never
+    // really gone: the placeholder must not replace it.
+    if (info.exists() && document.toPlainText() == missingText)
+        return false;
     const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
         throw fileError(QStringLiteral("Cannot write"), target, QStringLiteral("the file is write-protected"));
@@ -79,4 +83,5 @@ void PageFiles::save(int page, const QTextDocument &document) const
     file.write(RtfWriter::write(document));
     if (!file.commit())
         throw fileError(QStringLiteral("Cannot write"), target, file.errorString());
+    return true;
 }

@@ -9,6 +9,9 @@ class QTextDocument;
 class PageFiles
 {
 public:
+    // What a page whose file is missing shows instead of its text.
+    static inline const QString missingText = QStringLiteral("Unable to locate Text files.");
+
     explicit PageFiles(QString folder);
 
     QString path(int page) const;
@@ -26,8 +29,10 @@ public:
     // Throws RuntimeError 75 when the file cannot be opened.
     LoadResult load(int page, QTextDocument &document) const;
     // Writes the page atomically: the old file stays whole until the new one
-    // is complete. A write-protected file is not replaced. Throws RuntimeError.
-    void save(int page, const QTextDocument &document) const;
+    // is complete. A write-protected file is not replaced. A page holding
+    // only the missing-file text is never written over a file that exists:
+    // returns false then, true when written. Throws RuntimeError.
+    bool save(int page, const QTextDocument &document) const;
 
 private:
     QString m_folder;

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/prompts.h"
+#include "platform/rtf/rtfwriter.h"
 #include "platform/terminator.h"
 #include "settings/settingstable.h"
 #include "settings/valueconversion.h"
@@ -35,6 +36,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+
+#include <optional>
 
 Program::Program(const Seams &seams, QObject *parent)
     : QObject(parent)
@@ -117,6 +121,9 @@ bool Program::main()
         m_state.versionText = AppState::versionTextValue;
         m_tracker.resetCounters();
         m_state.startDir = QDir::currentPath();
+        m_recovery = std::make_unique<RecoveryKeeper>(m_tracker, m_state.startDir, [this](int page) {
+            return m_mainWindow ? m_mainWindow->textPage(page)->textBox()->document() : nullptr;
+        });
         m_state.eventCount = 0;
         m_state.todayDate = m_seams.clock.today();
         m_state.startStamp = m_state.todayDate.toString(QStringLiteral("MMdd"));
@@ -146,6 +153,7 @@ bool Program::main()
         showSplash();
         m_bar->show();
         m_state.loading = false;
+        offerRecovery();
         return true;
     } catch (const RuntimeError &error) {
         m_errors.report(error);
@@ -372,11 +380,20 @@ bool Program::saveTextFiles()
     list.show();
     BusyCursor busy;
     const PageFiles files(m_state.startDir);
+    // The edit serial of each page as written: an edit made while the list
+    // is shown keeps its page unsaved.
+    std::array<std::optional<quint64>, ChangeTracker::pageCount> written{};
+    QList<int> listed;
     for (int page = 1; page <= ChangeTracker::pageCount; ++page) {
         if (!m_tracker.pageModified(page))
             continue;
         try {
-            files.save(page, *window->textPage(page)->textBox()->document());
+            const quint64 serial = m_tracker.pageEditSerial(page);
+            if (files.save(page, *window->textPage(page)->textBox()->document()))
+                listed << page;
+            written[std::size_t(page - 1)] = serial;
+            if (m_recovery)
+                m_recovery->pageSaved(page);
         } catch (const RuntimeError &error) {
             // Pages after the failing one are not written; every flag stays
             // set so the next save tries them again.
@@ -387,13 +404,96 @@ bool Program::saveTextFiles()
             return false;
         }
     }
-    for (int page = 1; page <= ChangeTracker::pageCount; ++page)
-        if (m_tracker.pageModified(page))
-            list.list()->addItem(QStringLiteral("Text %1 ").arg(page));
+    for (int page : listed)
+        list.list()->addItem(QStringLiteral("Text %1 ").arg(page));
     Waiter(m_seams.clock).wait(3);
-    m_tracker.setTextChanged(0);
+    for (int page = 1; page <= ChangeTracker::pageCount; ++page) {
+        const auto &serial = written[std::size_t(page - 1)];
+        if (serial && *serial == m_tracker.pageEditSerial(page))
+            m_tracker.setPageModified(page, false);
+    }
+    m_tracker.textSaved();
     list.hide();
-    m_tracker.clearPageModified();
     list.list()->clear();
     return true;
+}
+
+void Program::discardUnsavedText()
+{
+    if (m_recovery)
+        m_recovery->discardAll();
+}
+
+bool Program::hasUnsavedWork() const
+{
+    return m_tracker.settingsChanged() >= 1 || m_tracker.textChanged() >= 1;
+}
+
+void Program::keepUnsavedWork()
+{
+    if (m_recovery)
+        m_recovery->writeNow();
+}
+
+bool Program::commitSession(bool mayAsk)
+{
+    if (!hasUnsavedWork())
+        return true;
+    if (mayAsk) {
+        if (m_mainWindow && !m_mainWindow->queryUnload())
+            return false;
+        if (!m_exit.askBeforeSessionEnd())
+            return false;
+    }
+    keepUnsavedWork();
+    return true;
+}
+
+void Program::endOnSignal(int signalNumber)
+{
+    qInfo("Kodalin: ending on signal %d; unsaved page edits are kept as recovery copies", signalNumber);
+    keepUnsavedWork();
+    m_seams.terminator.terminateNow();
+}
+
+void Program::offerRecovery()
+{
+    const PageRecovery &copies = m_recovery->files();
+    for (int page : copies.pages()) {
+        PageTextEdit *box = mainWindow()->textPage(page)->textBox();
+        // A page whose file could not be read keeps its copy for a later start.
+        if (box->isReadOnly())
+            continue;
+        auto document = std::make_unique<QTextDocument>();
+        const PageRecovery::Copy copy = copies.read(page, *document);
+        if (!copy.readable)
+            continue;
+        if (RtfWriter::write(*document) == RtfWriter::write(*box->document())) {
+            copies.remove(page);
+            continue;
+        }
+        const auto answer = m_seams.prompts.show(
+            {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, QStringLiteral("Recover Unsaved Text"),
+             QStringLiteral("Page %1 (\"%2\") has changes that were not saved when Kodalin last ended")
+                     .arg(page)
+                     .arg(m_settings.value(SettingsTable::tabNameKey(page)))
+                 + QStringLiteral(", kept on ") + copy.written.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))
+                 + QStringLiteral(":") + crlf + crlf + PageRecovery::preview(document->toPlainText()) + crlf + crlf
+                 + QStringLiteral("Restore them to the page? Yes shows them on the page, unsaved, until you save "
+                                  "the text. No throws them away.")
+                 + crlf + QStringLiteral("The page file ") + QDir::toNativeSeparators(PageFiles(m_state.startDir).path(page))
+                 + QStringLiteral(" is not changed either way.")});
+        if (answer != Prompts::Answer::Yes) {
+            copies.remove(page);
+            continue;
+        }
+        {
+            const QSignalBlocker quiet(box);
+            document->setParent(box);
+            box->setDocument(document.release());
+        }
+        m_tracker.setPageModified(page, true);
+        m_tracker.setTextChanged(qMax(1, m_tracker.textChanged()));
+    }
+    m_tracker.updateSaveReminder();
 }

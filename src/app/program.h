@@ -4,6 +4,7 @@
 #include "app/changetracker.h"
 #include "app/errorreporter.h"
 #include "app/exitsequence.h"
+#include "app/recoverykeeper.h"
 #include "app/saver.h"
 #include "app/savecommands.h"
 #include "app/services.h"
@@ -86,6 +87,19 @@ public:
 
     bool saveSettings() override;
     bool saveTextFiles() override;
+    void discardUnsavedText() override;
+
+    bool hasUnsavedWork() const;
+    // Writes the recovery copies of unsaved page edits now (the program is
+    // about to end without asking).
+    void keepUnsavedWork();
+    // The desktop session is ending. With mayAsk the exit questions are
+    // asked; otherwise, or for what stays unsaved, the page edits are kept
+    // as recovery copies. Returns false when the user cancelled the end.
+    bool commitSession(bool mayAsk);
+    // A termination signal: the page edits are kept and the program ends.
+    void endOnSignal(int signalNumber);
+    RecoveryKeeper *recovery() const { return m_recovery.get(); }
 
     // Shows the main window in its normal state.
     void goSetup();
@@ -102,6 +116,9 @@ public:
 private:
     void wireMainWindow(MainWindow *window);
     void loadButtonBar();
+    // Copies of page edits left by a run that did not end normally are
+    // offered back, page by page.
+    void offerRecovery();
     void connectButtonBar();
     bool settingIsTrue(const char *key);
 
@@ -125,4 +142,5 @@ private:
     std::unique_ptr<HelpViewer> m_help;
     std::unique_ptr<BrowserWindow> m_browser;
     std::unique_ptr<HelpNotepad> m_notepad;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
 };

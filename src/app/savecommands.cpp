@@ -4,7 +4,8 @@
 #include "app/saver.h"
 
 // A save that failed keeps its counter: the changes are still unsaved, so the
-// save commands stay available and leaving the program still asks.
+// save commands stay available and leaving the program still asks. A text
+// save that succeeded leaves unsaved only what was typed while it ran.
 
 SaveCommands::SaveCommands(ChangeTracker &tracker, Saver &saver)
     : m_tracker(tracker)
@@ -24,7 +25,7 @@ void SaveCommands::saveText()
 {
     m_tracker.disableTextSave();
     if (m_saver.saveTextFiles())
-        m_tracker.setTextChanged(0);
+        m_tracker.textSaved();
     m_tracker.updateSaveReminder();
 }
 
@@ -33,7 +34,7 @@ void SaveCommands::saveTextFromToolbar()
     const bool saved = m_saver.saveTextFiles();
     m_tracker.disableTextSave();
     if (saved)
-        m_tracker.setTextChanged(0);
+        m_tracker.textSaved();
     m_tracker.updateSaveReminder();
 }
 
@@ -42,7 +43,7 @@ void SaveCommands::saveBoth()
     if (m_saver.saveSettings())
         m_tracker.setSettingsChanged(0);
     if (m_saver.saveTextFiles())
-        m_tracker.setTextChanged(0);
+        m_tracker.textSaved();
     m_tracker.disableAllSave();
     m_tracker.updateSaveReminder();
 }

@@ -8,4 +8,7 @@ public:
     virtual ~Saver() = default;
     virtual bool saveSettings() = 0;
     virtual bool saveTextFiles() = 0;
+    // The user chose not to keep the unsaved page edits (the exit question's
+    // No): their recovery copies go too.
+    virtual void discardUnsavedText() = 0;
 };

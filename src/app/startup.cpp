@@ -9,6 +9,7 @@
 #include "platform/messageboxprompts.h"
 #include "platform/shell/gioshell.h"
 #include "platform/qtdialogs.h"
+#include "platform/terminationsignals.h"
 #include "platform/terminator.h"
 #include "settings/inisettingsstore.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -79,6 +81,24 @@ bool enterDataHome()
     return true;
 }
 
+// The ways the program can be ended from outside keep the user's unsaved
+// work: the session manager's commit request asks as Exit does where the
+// session allows it, and otherwise, like a termination signal or a quit from
+// elsewhere, keeps the page edits as recovery copies.
+void watchTheEnd(QApplication &app, Program &program)
+{
+    auto *terminationSignals = new TerminationSignals(&app);
+    QObject::connect(terminationSignals, &TerminationSignals::received, &program, &Program::endOnSignal);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &program, [&program](QSessionManager &manager) {
+        const bool mayAsk = program.hasUnsavedWork() && manager.allowsInteraction();
+        if (!program.commitSession(mayAsk))
+            manager.cancel();
+        if (mayAsk)
+            manager.release();
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, &Program::keepUnsavedWork);
+}
+
 int run(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Kodalin"));
@@ -115,6 +135,7 @@ int run(QApplication &app)
     if (!program.main())
         return 1;
     channel.listen();
+    watchTheEnd(app, program);
     return app.exec();
 }
 

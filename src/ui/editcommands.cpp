@@ -164,7 +164,6 @@ void EditCommands::watchMouse(int member, QMenu *popup)
     m_popup = popup;
     QWidget *viewport = m_box(member).edit->viewport();
     viewport->setProperty("kodalinMember", member);
-    viewport->setMouseTracking(true);
     viewport->installEventFilter(this);
 }
 
@@ -179,9 +178,6 @@ bool EditCommands::eventFilter(QObject *watched, QEvent *event)
             m_popup->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
             return true;
         }
-        break;
-    case QEvent::MouseMove:
-        m_box(member).edit->setFocus();
         break;
     case QEvent::MouseButtonRelease:
         showFontLabels(member);

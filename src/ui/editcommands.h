@@ -42,7 +42,7 @@ public:
     void font(int member);
     void indent(int member);
 
-    // Right button: the pop-up menu; moving over a box gives it the focus;
+    // Right button: the pop-up menu (the focus moves only on a click or Tab);
     // releasing a button shows the font at the cursor in the box's labels.
     void watchMouse(int member, QMenu *popup);
     void showFontLabels(int member);

@@ -38,6 +38,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -390,10 +391,7 @@ void MainWindow::followSaveState()
 
 void MainWindow::runSteps(const std::vector<std::function<void()>> &steps)
 {
-    m_endLoad = false;
     for (const auto &step : steps) {
-        if (m_endLoad)
-            return;
         try {
             step();
         } catch (const RuntimeError &error) {
@@ -433,39 +431,53 @@ void MainWindow::loadPages()
     // six complaints about missing files.
     if (!files.anyExists())
         files.createEmptyPages();
-    try {
-        for (int page = 1; page <= 6; ++page) {
-            PageTextEdit *box = textPage(page)->textBox();
-            // Loading a page is not an edit of it.
-            const QSignalBlocker quiet(box);
-            // Built apart from the box, which would lay out every paragraph
-            // as it arrives, then handed to it (the box owns it).
-            auto document = std::make_unique<QTextDocument>();
-            const PageFiles::LoadResult result = files.load(page, *document);
-            document->setParent(box);
-            box->setDocument(document.release());
-            if (result.damage.isEmpty())
-                continue;
-            QString text = QStringLiteral("The page file ") + QDir::toNativeSeparators(files.path(page))
-                           + QStringLiteral(" is damaged: ") + result.damage + crlf
-                           + QStringLiteral("The text that could be read is shown.");
-            if (!result.keptAs.isEmpty())
-                text += QStringLiteral(" The file as it was is kept as ") + QDir::toNativeSeparators(result.keptAs)
-                        + QStringLiteral(".");
-            m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle, text);
+    // Each page loads on its own: a missing or unreadable file affects only
+    // its own page, and the rest of the load goes on.
+    QStringList missing;
+    for (int page = 1; page <= 6; ++page) {
+        PageTextEdit *box = textPage(page)->textBox();
+        // Loading a page is not an edit of it.
+        const QSignalBlocker quiet(box);
+        if (!QFileInfo::exists(files.path(page))) {
+            box->setPlainText(PageFiles::missingText);
+            missing << QStringLiteral("Unable to locate Text File %1 (%2)")
+                           .arg(page)
+                           .arg(QDir::toNativeSeparators(files.path(page)));
+            continue;
         }
-    } catch (const RuntimeError &error) {
-        if (error.number() != ErrorNumber::PathFileAccess)
-            throw;
-        for (TextPage *page : m_pages) {
-            const QSignalBlocker quiet(page->textBox());
-            page->textBox()->setPlainText(QStringLiteral("Unable to locate Text files."));
+        // Built apart from the box, which would lay out every paragraph
+        // as it arrives, then handed to it (the box owns it).
+        auto document = std::make_unique<QTextDocument>();
+        PageFiles::LoadResult result;
+        try {
+            result = files.load(page, *document);
+        } catch (const RuntimeError &error) {
+            if (error.number() != ErrorNumber::PathFileAccess)
+                throw;
+            // The file is there but cannot be read: the page stays read-only,
+            // so nothing typed into it can replace the file.
+            box->setPlainText(PageFiles::missingText);
+            box->setReadOnly(true);
+            m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle,
+                                      error.description() + crlf
+                                          + QStringLiteral("Page %1 is shown read-only until the file can be read.")
+                                                .arg(page));
+            continue;
         }
-        for (int page = 1; page <= 6; ++page)
-            m_services.prompts.inform(Prompts::Icon::None, programTitle,
-                                      QStringLiteral("Unable to locate Text File %1").arg(page));
-        m_endLoad = true;
+        document->setParent(box);
+        box->setDocument(document.release());
+        if (result.damage.isEmpty())
+            continue;
+        QString text = QStringLiteral("The page file ") + QDir::toNativeSeparators(files.path(page))
+                       + QStringLiteral(" is damaged: ") + result.damage + crlf
+                       + QStringLiteral("The text that could be read is shown.");
+        if (!result.keptAs.isEmpty())
+            text += QStringLiteral(" The file as it was is kept as ") + QDir::toNativeSeparators(result.keptAs)
+                    + QStringLiteral(".");
+        m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle, text);
     }
+    if (!missing.isEmpty())
+        m_services.prompts.inform(Prompts::Icon::None, programTitle, missing.join(crlf));
 }
 
 void MainWindow::load()

@@ -135,5 +135,4 @@ private:
     DatabaseSelection *m_selection = nullptr;
     int m_currentPage = 1;
     bool m_databaseUnavailable = false;
-    bool m_endLoad = false;
 };

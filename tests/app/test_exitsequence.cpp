@@ -71,26 +71,39 @@ void TestExitSequence::sequences_data()
     QTest::newRow("exit, settings, Yes saves and keeps running")
         << "exit" << 1 << 0 << L{Answer::Yes} << false << S{"S"} << S{"settings"} << false;
     QTest::newRow("exit, settings, No ends at once") << "exit" << 1 << 0 << L{Answer::No} << false << S{"S"} << S{} << true;
-    QTest::newRow("exit, both, No ends without the text question")
-        << "exit" << 2 << 5 << L{Answer::No} << false << S{"S"} << S{} << true;
-    QTest::newRow("exit, both, Cancel then Yes saves text and ends")
-        << "exit" << 1 << 1 << L{Answer::Cancel, Answer::Yes} << false << S{"S", "T"} << S{"text"} << true;
-    QTest::newRow("exit, both, Cancel then Cancel ends unsaved")
-        << "exit" << 1 << 1 << L{Answer::Cancel, Answer::Cancel} << false << S{"S", "T"} << S{} << true;
+    // No (the default, what Enter picks) about the settings still asks about the text.
+    QTest::newRow("exit, both, No then the text question")
+        << "exit" << 2 << 5 << L{Answer::No, Answer::Yes} << false << S{"S", "T"} << S{"text"} << true;
+    QTest::newRow("exit, both, Yes then Yes saves both and ends")
+        << "exit" << 1 << 1 << L{Answer::Yes, Answer::Yes} << false << S{"S", "T"} << S{"settings", "text"} << true;
+    QTest::newRow("exit, both, Cancel keeps running without the text question")
+        << "exit" << 1 << 1 << L{Answer::Cancel} << false << S{"S"} << S{} << false;
+    QTest::newRow("exit, both, No then Cancel keeps running")
+        << "exit" << 1 << 1 << L{Answer::No, Answer::Cancel} << false << S{"S", "T"} << S{} << false;
     QTest::newRow("exit, text, No ends") << "exit" << 0 << 1 << L{Answer::No} << false << S{"T"} << S{} << true;
+    QTest::newRow("exit, text, Cancel keeps running") << "exit" << 0 << 1 << L{Answer::Cancel} << false << S{"T"} << S{}
+                                                      << false;
     QTest::newRow("close, nothing unsaved ends") << "close" << 0 << 0 << L{} << false << S{} << S{} << true;
     QTest::newRow("close, settings, Yes saves and ends")
         << "close" << 1 << 0 << L{Answer::Yes} << false << S{"S"} << S{"settings"} << true;
-    QTest::newRow("close, settings, Cancel still ends") << "close" << 1 << 0 << L{Answer::Cancel} << false << S{"S"} << S{}
-                                                        << true;
+    QTest::newRow("close, settings, Cancel keeps running")
+        << "close" << 1 << 0 << L{Answer::Cancel} << false << S{"S"} << S{} << false;
     QTest::newRow("close, both, Yes and Yes") << "close" << 1 << 1 << L{Answer::Yes, Answer::Yes} << false << S{"S", "T"}
                                               << S{"settings", "text"} << true;
+    QTest::newRow("close, both, No and No ends unsaved")
+        << "close" << 1 << 1 << L{Answer::No, Answer::No} << false << S{"S", "T"} << S{} << true;
+    QTest::newRow("close, both, Yes then Cancel keeps running")
+        << "close" << 1 << 1 << L{Answer::Yes, Answer::Cancel} << false << S{"S", "T"} << S{"settings"} << false;
     QTest::newRow("close, text save fails: keeps running")
         << "close" << 0 << 1 << L{Answer::Yes} << true << S{"T"} << S{"text"} << false;
     QTest::newRow("close, settings save fails: keeps running")
         << "close" << 1 << 0 << L{Answer::Yes} << true << S{"S"} << S{"settings"} << false;
     QTest::newRow("exit, text save fails: keeps running")
         << "exit" << 0 << 1 << L{Answer::Yes} << true << S{"T"} << S{"text"} << false;
+    QTest::newRow("session end, both, No and No: may end, process left alone")
+        << "session" << 1 << 1 << L{Answer::No, Answer::No} << false << S{"S", "T"} << S{} << true;
+    QTest::newRow("session end, text, Cancel: the end is cancelled")
+        << "session" << 0 << 1 << L{Answer::Cancel} << false << S{"T"} << S{} << false;
 }
 
 void TestExitSequence::sequences()
@@ -119,6 +132,8 @@ void TestExitSequence::sequences()
     if (command == "exit") {
         const bool closeBar = exit.exitCommand();
         QCOMPARE(closeBar, settings == 0 && text == 0);
+    } else if (command == "session") {
+        QCOMPARE(exit.askBeforeSessionEnd(), ended);
     } else {
         const auto outcome = exit.closeSequence();
         QCOMPARE(outcome == ExitSequence::Outcome::Ended, ended);
@@ -129,7 +144,10 @@ void TestExitSequence::sequences()
         seen << (box.text.startsWith("Your settings") ? "S" : "T");
     QCOMPARE(seen, asked);
     QCOMPARE(saver.calls, saves);
-    QCOMPARE(terminator.count(), ended ? 1 : 0);
+    QCOMPARE(terminator.count(), ended && command != "session" ? 1 : 0);
+    // No to the text question drops its recovery copies; nothing else does.
+    const bool textDropped = asked.contains("T") && answers.constLast() == Answer::No;
+    QCOMPARE(saver.discards, textDropped ? 1 : 0);
     QVERIFY(prompts.allAnswersUsed());
 }
 

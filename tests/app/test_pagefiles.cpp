@@ -1,3 +1,4 @@
+#include "platform/rtf/rtfreader.h"
 #include "programrun.h"
 #include "settings/inisettingsstore.h"
 #include "ui/mainstatusbar.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,7 +46,10 @@ private Q_SLOTS:
     void onlyEditedPagesAreWritten();
     void formattingSurvivesSaveAndLoad();
     void writeProtectedPageKeepsItsFlag();
-    void missingPageFileStopsTheLoad();
+    void oneMissingPageFileAffectsOnlyItsPage();
+    void placeholderNeverReplacesAFile();
+    void unreadablePageFileIsShownReadOnly();
+    void editDuringTheSaveStaysUnsaved();
     void damagedPageFileIsKept();
 
 private:
@@ -175,26 +180,110 @@ void TestPageFiles::writeProtectedPageKeepsItsFlag()
     QCOMPARE(run.program.tracker().textChanged(), 0);
 }
 
-void TestPageFiles::missingPageFileStopsTheLoad()
+void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
+{
+    {
+        Run first(settings());
+        QVERIFY(first.program.main());
+        for (int page = 1; page <= 6; ++page)
+            first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
+        first.program.saveCommands().saveText();
+    }
+    QVERIFY(QFile::remove(path(3)));
+    const QByteArray page1Before = contents(path(1));
+
+    Run run(settings());
+    QVERIFY(run.program.main());
+    for (int page = 1; page <= 6; ++page)
+        QCOMPARE(run.page(page)->toPlainText(), page == 3 ? QStringLiteral("Unable to locate Text files.")
+                                                          : QStringLiteral("kept text of page %1").arg(page));
+    // One box that names the missing file.
+    QCOMPARE(run.prompts.texts(),
+             QStringList{QStringLiteral("Unable to locate Text File 3 (%1)").arg(QDir::toNativeSeparators(path(3)))});
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Kodalin"));
+    // The rest of the load ran.
+    QCOMPARE(run.program.mainWindow()->statusPanels()->panelText(3), QStringLiteral("Tab - 1"));
+    QVERIFY(run.program.mainWindow()->statusPanels()->panelText(2).endsWith(" Records"));
+    QCOMPARE(run.program.tracker().textChanged(), 0);
+
+    // Typing into a good page and saving writes that page alone, whole.
+    QTextCursor cursor(run.page(1)->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(" and more");
+    run.program.saveCommands().saveText();
+    QVERIFY(contents(path(1)) != page1Before);
+    QCOMPARE(RtfReader::toPlainText(contents(path(1))), QStringLiteral("kept text of page 1 and more"));
+    QVERIFY(!QFile::exists(path(3)));
+
+    // The missing page takes new text and makes its file again.
+    run.page(3)->setPlainText("page three anew");
+    run.program.saveCommands().saveText();
+    QCOMPARE(RtfReader::toPlainText(contents(path(3))), QStringLiteral("page three anew"));
+}
+
+void TestPageFiles::placeholderNeverReplacesAFile()
 {
     {
         Run first(settings());
         QVERIFY(first.program.main());
     }
-    QVERIFY(QFile::remove(path(4)));
+    QVERIFY(QFile::remove(path(5)));
     Run run(settings());
     QVERIFY(run.program.main());
-    QStringList expected;
-    for (int page = 1; page <= 6; ++page) {
-        expected << QStringLiteral("Unable to locate Text File %1").arg(page);
-        QCOMPARE(run.page(page)->toPlainText(), QStringLiteral("Unable to locate Text files."));
+    // The file comes back (restored by the user) while the page shows the
+    // placeholder, and the page is flagged as edited.
+    const QByteArray restored("{\\rtf1\\ansi restored by hand\\par}");
+    write(path(5), restored);
+    run.page(5)->setPlainText(QStringLiteral("Unable to locate Text files."));
+    QVERIFY(run.program.tracker().pageModified(5));
+    run.program.saveCommands().saveText();
+    QCOMPARE(contents(path(5)), restored);
+    QVERIFY(!run.program.tracker().pageModified(5));
+}
+
+void TestPageFiles::unreadablePageFileIsShownReadOnly()
+{
+    {
+        Run first(settings());
+        QVERIFY(first.program.main());
     }
-    QCOMPARE(run.prompts.texts(), expected);
-    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Kodalin"));
-    // The steps after the page files did not run.
-    QCOMPARE(run.program.mainWindow()->statusPanels()->panelText(3), QString());
-    // Nothing was written and nothing counts as edited.
-    QVERIFY(!QFile::exists(path(4)));
+    // A folder where the file belongs cannot be read, by root neither.
+    QVERIFY(QFile::remove(path(2)));
+    QVERIFY(QDir(m_dir->path()).mkdir("Tab2.txt"));
+    Run run(settings());
+    QVERIFY(run.program.main());
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
+    QVERIFY(run.prompts.texts().first().contains(QDir::toNativeSeparators(path(2))));
+    QVERIFY(run.prompts.texts().first().contains("Page 2 is shown read-only"));
+    QVERIFY(run.page(2)->isReadOnly());
+    QVERIFY(!run.page(1)->isReadOnly());
+    QVERIFY(QFileInfo(path(2)).isDir());
+}
+
+void TestPageFiles::editDuringTheSaveStaysUnsaved()
+{
+    Run run(settings());
+    QVERIFY(run.program.main());
+    run.page(2)->setPlainText("written");
+    // Typed while "Saving Text Files" is shown.
+    QTimer::singleShot(0, this, [&run] {
+        QTextCursor cursor(run.page(2)->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(" and typed later");
+        run.page(4)->setPlainText("page four, typed during the save");
+    });
+    run.program.saveCommands().saveText();
+    QCOMPARE(RtfReader::toPlainText(contents(path(2))), QStringLiteral("written"));
+    QVERIFY(run.program.tracker().pageModified(2));
+    QVERIFY(run.program.tracker().pageModified(4));
+    QVERIFY(run.program.tracker().textChanged() > 0);
+    QCOMPARE(run.program.mainWindow()->statusPanels()->panelText(1), QStringLiteral("Need to save: Text"));
+
+    // The next save writes it.
+    run.program.saveCommands().saveText();
+    QCOMPARE(RtfReader::toPlainText(contents(path(2))), QStringLiteral("written and typed later"));
+    QCOMPARE(RtfReader::toPlainText(contents(path(4))), QStringLiteral("page four, typed during the save"));
     QCOMPARE(run.program.tracker().textChanged(), 0);
 }
 

@@ -18,8 +18,10 @@ public:
         calls << QStringLiteral("text");
         return textSucceeds;
     }
+    void discardUnsavedText() override { ++discards; }
 
     QStringList calls;
     bool settingsSucceed = true;
     bool textSucceeds = true;
+    int discards = 0;
 };
