@@ -340,7 +340,7 @@ void ButtonBar::closeEvent(QCloseEvent *event)
     // The tray icon goes first, whatever the questions about unsaved work.
     delete m_tray.data();
     if (m_closeHandler && !m_closeHandler()) {
-        // Only a failed save keeps the program running: the bar stays.
+        // Cancelled, or a save failed: the program keeps running with the bar.
         createTray();
         event->ignore();
         return;
