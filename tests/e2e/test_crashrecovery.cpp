@@ -1,0 +1,158 @@
+// The real program on a real X server, killed with SIGKILL while a page has
+// unsaved typing: the page file stays as it was saved, the typing is in the
+// page's recovery copy, and the next start restores it for saving.
+#include "platform/rtf/rtfreader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10000);
+    return QString::fromLatin1(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The first visible window titled exactly so, or an empty string.
+QString windowTitled(const QString &title)
+{
+    return xdotool({"search", "--onlyvisible", "--name", QLatin1Char('^') + title + QLatin1Char('$')}).value(0);
+}
+
+// Presses Return (the default button) in a box with this title, if one is up.
+void answerBox(const QString &title)
+{
+    const QString box = windowTitled(title);
+    if (!box.isEmpty())
+        xdotool({"windowactivate", "--sync", box, "key", "Return"});
+}
+} // namespace
+
+class TestCrashRecovery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void typingSurvivesSigkill();
+
+private:
+    // Starts the program and answers its start-up questions (Return each).
+    void start();
+    // Opens a menu entry of the Button Bar's File menu by its mnemonic.
+    void barFileMenu(const QString &mnemonic);
+
+    QTemporaryDir m_home;
+    QProcessEnvironment m_env;
+    QString m_data;
+    QString m_runtime;
+    QProcess m_kodalin;
+};
+
+void TestCrashRecovery::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display");
+    const QString config = m_home.filePath("config");
+    m_runtime = m_home.filePath("runtime");
+    m_data = m_home.filePath("data");
+    for (const QString &folder : {config, m_runtime, m_data})
+        QVERIFY(QDir().mkpath(folder));
+    QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_env = QProcessEnvironment::systemEnvironment();
+    m_env.insert("XDG_CONFIG_HOME", config);
+    m_env.insert("XDG_RUNTIME_DIR", m_runtime);
+    m_env.insert("QT_QPA_PLATFORM", "xcb");
+}
+
+void TestCrashRecovery::cleanup()
+{
+    m_kodalin.kill();
+    m_kodalin.waitForFinished(5000);
+}
+
+void TestCrashRecovery::start()
+{
+    // A killed run leaves its socket behind; readiness is its new one.
+    const QString socket = m_runtime + "/kodalin.socket";
+    QFile::remove(socket);
+    m_kodalin.setProcessEnvironment(m_env);
+    m_kodalin.setWorkingDirectory(m_data);
+    m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_kodalin.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/src/kodalin", {});
+    QVERIFY(m_kodalin.waitForStarted());
+    // Which database (Enter: the default one), and any recovered pages
+    // (Enter: restore); ready once it listens on its socket.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(socket) && waited.elapsed() < 30000) {
+        answerBox(QStringLiteral("Database Maintaince"));
+        answerBox(QStringLiteral("Recover Unsaved Text"));
+        QTest::qWait(200);
+    }
+    QVERIFY(QFile::exists(socket));
+}
+
+void TestCrashRecovery::barFileMenu(const QString &mnemonic)
+{
+    const QStringList windows = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_kodalin.processId())});
+    QString bar;
+    for (const QString &window : windows)
+        if (xdotool({"getwindowname", window}).value(0) == QLatin1String("Kodalin"))
+            bar = window;
+    QVERIFY(!bar.isEmpty());
+    xdotool({"windowactivate", "--sync", bar, "key", "alt+f"});
+    QTest::qWait(300);
+    xdotool({"key", mnemonic});
+}
+
+void TestCrashRecovery::typingSurvivesSigkill()
+{
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    const QString page = m_data + "/Tab1.txt";
+    const QString copy = page + ".recovery";
+    const QByteArray saved = contents(page);
+    QVERIFY(!saved.isEmpty());
+
+    // File, Set-Up Screen: the main window, showing page 1.
+    barFileMenu("s");
+    if (QTest::currentTestFailed())
+        return;
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = windowTitled(QStringLiteral("Kodalin  "))).isEmpty(), 10000);
+    xdotool({"windowactivate", "--sync", window});
+    // Into the page's box, right of the page's settings.
+    xdotool({"mousemove", "--window", window, "440", "300", "click", "1"});
+    const QString typed = QStringLiteral("typed just before the crash");
+    xdotool({"type", "--delay", "10", typed});
+
+    QTRY_COMPARE_WITH_TIMEOUT(RtfReader::toPlainText(contents(copy)), typed, 15000);
+    m_kodalin.kill(); // SIGKILL: no handler runs
+    QVERIFY(m_kodalin.waitForFinished(5000));
+    QCOMPARE(contents(page), saved);
+
+    start(); // restores page 1 (Enter on the question)
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(contents(page), saved);
+    barFileMenu("e"); // Save Text
+    QTRY_COMPARE_WITH_TIMEOUT(RtfReader::toPlainText(contents(page)), typed, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 10000);
+}
+
+QTEST_GUILESS_MAIN(TestCrashRecovery)
+#include "test_crashrecovery.moc"
