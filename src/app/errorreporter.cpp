@@ -27,3 +27,8 @@ void ErrorReporter::reportDescription(const RuntimeError &error) const
 {
     m_prompts.inform(Prompts::Icon::None, programTitle, error.description());
 }
+
+void ErrorReporter::warn(const QString &text) const
+{
+    m_prompts.inform(Prompts::Icon::Exclamation, programTitle, text);
+}

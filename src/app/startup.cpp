@@ -45,22 +45,6 @@ void checkStartFolder(Prompts &prompts)
                                         "is started in a folder you can write to."));
 }
 
-void checkSettingsFile(IniSettingsStore &store, Prompts &prompts)
-{
-    try {
-        const QString copy = store.keepCopyIfDamaged();
-        if (copy.isEmpty())
-            return;
-        prompts.inform(Prompts::Icon::Exclamation, programTitle,
-                       QStringLiteral("Part of the settings file ") + QDir::toNativeSeparators(store.fileName())
-                           + QStringLiteral(" could not be read.") + crlf
-                           + QStringLiteral("The settings that could be read are used; the file as it was is kept as ")
-                           + QDir::toNativeSeparators(copy) + QStringLiteral("."));
-    } catch (const RuntimeError &error) {
-        prompts.inform(Prompts::Icon::Exclamation, programTitle, error.description());
-    }
-}
-
 // Under Wayland with XWayland the program runs as an X11 client, so that it
 // can reach the X11 programs it inserts into and serve them the clipboard.
 void preferX11()
@@ -122,8 +106,9 @@ int run(QApplication &app)
     ProcessTerminator terminator;
     terminator.addRelease([&instance] { instance.release(); });
 
+    // A damaged settings file is copied aside and reported by the first
+    // step of the program's start-up, before anything is written to it.
     IniSettingsStore store;
-    checkSettingsFile(store, prompts);
     checkStartFolder(prompts);
 
     SystemClock clock;

@@ -7,7 +7,7 @@
 #include <memory>
 
 // The settings file: INI format in the user's configuration folder
-// ($XDG_CONFIG_HOME/Kodalin/Kodalin.conf), one INI group per section.
+// ($XDG_CONFIG_HOME/Kodalin/Kodalin.ini), one INI group per section.
 class IniSettingsStore : public SettingsStore
 {
 public:
@@ -18,15 +18,16 @@ public:
     QString read(const QString &section, const QString &key, const QString &defaultValue) const override;
     bool contains(const QString &section, const QString &key) const override;
     void write(const QString &section, const QString &key, const QString &value) override;
+    void clear() override;
     void sync() override;
 
-    QString fileName() const;
+    QString location() const override { return fileName(); }
+    QString damage() const override;
+    // Kodalin.ini.damaged-yyyyMMdd-hhmmss, with a number added when a copy
+    // of that name exists already.
+    QString keepCopy() const override;
 
-    // When part of the file could not be parsed, the next write would drop
-    // the unreadable lines: a copy of the file as it is is kept beside it
-    // first. Returns the copy's name, or empty when the file was sound.
-    // Throws RuntimeError when the copy cannot be made.
-    QString keepCopyIfDamaged();
+    QString fileName() const;
 
 private:
     std::unique_ptr<QSettings> m_settings;
