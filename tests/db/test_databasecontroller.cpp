@@ -499,7 +499,8 @@ void TestDatabaseController::readOnlyDatabaseIsShownForReading()
     // Commands started anyway say why they cannot run.
     m_db->runFromToolbar(DatabaseController::Command::Add);
     QCOMPARE(m_prompts.shown().size(), 1);
-    QVERIFY2(m_prompts.shown().last().text.contains(QLatin1String("read-only")), qPrintable(m_prompts.shown().last().text));
+    const QString refusal = m_prompts.shown().last().text;
+    QVERIFY2(refusal.contains(QLatin1String("read-only")), qPrintable(refusal));
     QVERIFY(m_db->queryUnload());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);

@@ -164,8 +164,9 @@ void DatabaseMaintenance::compact(const QString &source, const QString &destinat
     SnippetDatabase::verify(source);
     requireFolder(destination);
     if (sameFile(source, destination)) {
-        throw maintenanceError(DatabaseError::InvalidFileName,
-                               QStringLiteral("Cannot compact '%1' onto itself; choose another file name.").arg(source));
+        throw maintenanceError(
+            DatabaseError::InvalidFileName,
+            QStringLiteral("Cannot compact '%1' onto itself; choose another file name.").arg(source));
     }
     if (QFileInfo::exists(destination) && !SnippetDatabase::isWritableFile(destination)) {
         throw maintenanceError(DatabaseError::ReadOnly,
