@@ -38,9 +38,10 @@ QString DatabaseController::defaultPath(const QString &startDir)
     return QDir(startDir).filePath(databaseFileName);
 }
 
-QString DatabaseController::recordCountText(int count)
+QString DatabaseController::recordCountText(int count, bool readOnly)
 {
-    return QStringLiteral("Database:  %1 Records").arg(count);
+    const QString text = QStringLiteral("Database:  %1 Records").arg(count);
+    return readOnly ? text + QStringLiteral(" (read-only)") : text;
 }
 
 QString DatabaseController::requiredFieldMessage(const QString &caption)
@@ -136,6 +137,19 @@ bool DatabaseController::isOpen() const
     return m_records != nullptr;
 }
 
+bool DatabaseController::isReadOnly() const
+{
+    return m_database && m_database->isReadOnly();
+}
+
+void DatabaseController::requireWritable() const
+{
+    if (isReadOnly())
+        throw RuntimeError(DatabaseError::ReadOnly,
+                           QStringLiteral("Cannot update. The database '%1' is read-only.")
+                               .arg(QDir::toNativeSeparators(m_database->path())));
+}
+
 QString DatabaseController::databasePath() const
 {
     return m_database ? m_database->path() : QString();
@@ -182,6 +196,13 @@ bool DatabaseController::validate(Action action)
     if (!adding && !rs.hasCurrentRecord())
         return true;
     const bool dataChanged = !m_binding->changedFields().isEmpty();
+    if (isReadOnly()) {
+        // Nothing can be kept: what a pick list put into a field goes, and
+        // the user is never held on a record that cannot be written.
+        if (dataChanged)
+            m_binding->revert();
+        return true;
+    }
     if (!dataChanged && !alwaysChecked(action))
         return true;
 
@@ -298,6 +319,13 @@ void DatabaseController::setFieldsEnabled(bool enabled)
     for (QWidget *control : std::initializer_list<QWidget *>{m_page->cmb1db, m_page->cmb2db, m_page->txt1db,
                                                              m_page->txt2db, m_page->txtlocationdb, m_page->RichTextBox8})
         control->setEnabled(enabled);
+    // A read-only database is still read: its text can be selected and copied.
+    const bool readOnly = isReadOnly();
+    for (QLineEdit *box : {m_page->cmb1db->lineEdit(), m_page->cmb2db->lineEdit(), m_page->txt1db, m_page->txt2db,
+                           m_page->txtlocationdb})
+        box->setReadOnly(readOnly);
+    m_page->RichTextBox8->setReadOnly(readOnly);
+    m_page->cmdopendb->setEnabled(!readOnly);
 }
 
 bool DatabaseController::queryUnload()
@@ -314,6 +342,7 @@ void DatabaseController::dbAddNew()
 {
     try {
         RecordSet &rs = records();
+        requireWritable();
         if (!validate(Action::AddNew))
             return;
         rs.addNew();
@@ -346,6 +375,7 @@ void DatabaseController::dbDelete()
 {
     try {
         RecordSet &rs = records();
+        requireWritable();
         if (rs.recordCount() <= 2) {
             m_seams.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Delete Note"),
                                    QStringLiteral("Unable to delete when there") + crlf
@@ -512,15 +542,18 @@ void DatabaseController::setAddBlocked(bool blocked)
 void DatabaseController::refreshRecordCount()
 {
     if (m_records)
-        Q_EMIT recordCountTextChanged(recordCountText(m_records->recordCount()));
+        Q_EMIT recordCountTextChanged(recordCountText(m_records->recordCount(), isReadOnly()));
 }
 
 void DatabaseController::refreshDeleteState()
 {
     const bool enough = m_records && m_records->recordCount() >= 3;
     RecordCommandState next = m_commands;
-    next.deleteEnabled = enough;
-    next.deleteButtonToolTip = enough ? RecordCommandState::deleteToolTip : RecordCommandState::deleteDisabledToolTip;
+    next.readOnly = isReadOnly();
+    next.deleteEnabled = enough && !next.readOnly;
+    next.deleteButtonToolTip = next.readOnly ? RecordCommandState::deleteReadOnlyToolTip
+                               : enough      ? RecordCommandState::deleteToolTip
+                                             : RecordCommandState::deleteDisabledToolTip;
     if (next != m_commands) {
         m_commands = next;
         Q_EMIT commandStateChanged(m_commands);
@@ -532,8 +565,10 @@ void DatabaseController::updateCommands()
     RecordCommandState next = m_commands;
     const bool open = m_records != nullptr;
     const bool adding = open && m_records->editMode() == EditMode::Adding;
-    next.saveEnabled = open && (adding || m_binding->isTouched() || m_saveRefused);
-    next.addEnabled = open && !m_addBlocked;
+    next.readOnly = isReadOnly();
+    const bool writable = open && !next.readOnly;
+    next.saveEnabled = writable && (adding || m_binding->isTouched() || m_saveRefused);
+    next.addEnabled = writable && !m_addBlocked;
     if (next != m_commands) {
         m_commands = next;
         Q_EMIT commandStateChanged(m_commands);

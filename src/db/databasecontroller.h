@@ -35,6 +35,11 @@ class SnippetDatabase;
 // database) first runs validate(): a record with an empty first field is
 // questioned (OK stays on it, Cancel gives up the edits), any other edited
 // record is written. Nothing the user typed is dropped without a question.
+//
+// A database file that may not be written (SnippetDatabase::isReadOnly) is
+// shown for reading: the field controls take no typing, Add, Save, Delete
+// and the location's Open are disabled, and the record counter says
+// "(read-only)". Leaving a record never writes then, so it never fails.
 class DatabaseController : public QObject
 {
     Q_OBJECT
@@ -57,8 +62,9 @@ public:
     static inline const QString databaseFileName = QStringLiteral("kodalin.mdb");
     // StartDir + "/kodalin.mdb".
     static QString defaultPath(const QString &startDir);
-    // "Database:  " + count + " Records" (status panel 2).
-    static QString recordCountText(int count);
+    // "Database:  " + count + " Records" (status panel 2), followed by
+    // " (read-only)" for a database that may not be written.
+    static QString recordCountText(int count, bool readOnly = false);
     static QString requiredFieldMessage(const QString &caption);
 
     DatabaseController(DatabasePage *page, const Seams &seams, QString defaultDatabasePath, QObject *parent = nullptr);
@@ -78,6 +84,8 @@ public:
     bool setDatabaseFile(const QString &path);
     void closeDatabase();
     bool isOpen() const;
+    // The open database may not be written.
+    bool isReadOnly() const;
     QString databasePath() const;
     QString defaultDatabasePath() const { return m_defaultPath; }
     // The record set of the open database, nullptr while none is open. Moves
@@ -158,6 +166,7 @@ private:
     void updateCommands();
     void showFontLabels();
     void setFieldsEnabled(bool enabled);
+    void requireWritable() const;
     void runGuarded(const std::function<void()> &command, bool standardReport);
     void run(Command command);
 

@@ -285,6 +285,8 @@ void DatabaseSelection::doCompact()
                                       DatabaseController::databaseFileName, databaseFilter);
     const QString destination = chooseFile(true, QStringLiteral("Compacted Database File - Save As"),
                                            QStringLiteral("Ckodalin.mdb"), databaseFilter);
+    // An existing file chosen here was confirmed for replacing by the save dialog.
+    refuseOpenDestination(destination);
     {
         const BusyCursor busy;
         DatabaseMaintenance::compact(source, destination);

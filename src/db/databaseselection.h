@@ -26,9 +26,10 @@ class QWidget;
 // from the menu and the last backup date.
 //
 // The source of a backup, compaction or repair is never damaged by a failure:
-// the backup is a consistent SQLite copy written beside the destination,
-// compaction writes a new file only, and repair builds the repaired file
-// beside the damaged one, which it keeps. A command that fails is reported
+// the backup and the compacted copy are written beside their destination
+// and renamed over it (an existing destination the user agreed to replace
+// survives a failure), and repair builds the repaired file beside the
+// damaged one, which it keeps. Neither replaces the database in use. A command that fails is reported
 // with the standard error report and ends; a cancelled file dialog is such a
 // failure (error 32755, "Cancel was selected."), as the program's dialogs
 // have always reported it.

@@ -4,12 +4,15 @@
 #include <QString>
 
 // What the record commands of the main window (menu entries and toolbar
-// buttons Save, AddNew, Delete) may do at the moment.
+// buttons Save, AddNew, Delete) may do at the moment. A read-only database
+// file allows none of them.
 struct RecordCommandState
 {
     static inline const QString deleteToolTip = QStringLiteral("Delete Database Record");
     static inline const QString deleteDisabledToolTip = QStringLiteral("Delete Disabled, Only 2 records left");
+    static inline const QString deleteReadOnlyToolTip = QStringLiteral("Delete Disabled, the Database is read-only");
 
+    bool readOnly = false;
     bool saveEnabled = false;
     bool addEnabled = true;
     bool deleteEnabled = false;
@@ -17,7 +20,7 @@ struct RecordCommandState
 
     bool operator==(const RecordCommandState &other) const
     {
-        return saveEnabled == other.saveEnabled && addEnabled == other.addEnabled
+        return readOnly == other.readOnly && saveEnabled == other.saveEnabled && addEnabled == other.addEnabled
                && deleteEnabled == other.deleteEnabled && deleteButtonToolTip == other.deleteButtonToolTip;
     }
     bool operator!=(const RecordCommandState &other) const { return !(*this == other); }

@@ -9,7 +9,8 @@ class QPrinter;
 class QWidget;
 
 // The common dialogs: file open and save, font, print. Each returns nothing
-// when the user cancels.
+// when the user cancels. saveFile() asks before it returns an existing file:
+// a name it returns may be replaced.
 class Dialogs
 {
 public:

@@ -1,4 +1,5 @@
 #include "bar/buttonbar.h"
+#include "platform/database/snippetdatabase.h"
 #include "programrun.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settingstable.h"
@@ -25,6 +26,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 struct Run : ProgramRun
@@ -65,6 +68,7 @@ private Q_SLOTS:
     void tabSelection_data();
     void tabSelection();
     void databaseUnavailableFallsBackToPageOne();
+    void readOnlyDatabaseIsShownAsSuch();
     void captionBoxFollowsTypingAndLimitsToFive();
     void closingTheProgramSetupReminds();
     void closingTheFrameUnloadsOnlyWhenNothingIsUnsaved();
@@ -450,6 +454,23 @@ void TestProgram::databaseUnavailableFallsBackToPageOne()
     // The toolbar keeps the state of the page before.
     QVERIFY(window->toolbar()->buttonByKey("Wrench")->isVisible());
     QVERIFY(!window->menus()->menu("mnuData")->isEnabled());
+}
+
+void TestProgram::readOnlyDatabaseIsShownAsSuch()
+{
+    SnippetDatabase::create(QStringLiteral("kodalin.mdb"));
+    QVERIFY(::chmod("kodalin.mdb", 0444) == 0);
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    MainWindow *window = run.window();
+    window->selectTab(9);
+    QVERIFY2(window->statusPanels()->panelText(2).endsWith(" Records (read-only)"),
+             qPrintable(window->statusPanels()->panelText(2)));
+    for (const char *name : {"mnuDataAdd", "mnuDataSave", "mnuDataDelete"})
+        QVERIFY2(!window->menus()->action(name)->isEnabled(), name);
+    for (const char *key : {"AddNew", "Save", "Delete"})
+        QVERIFY2(!window->toolbar()->buttonByKey(key)->isEnabled(), key);
+    QVERIFY(run.prompts.shown().isEmpty());
 }
 
 void TestProgram::captionBoxFollowsTypingAndLimitsToFive()

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 // The DataBase page driven through its controller, on small databases of
 // numbered records ("r1" .. "rN" in Function1).
 class TestDatabaseController : public QObject
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void navigationAtBothEnds();
     void closingWithEditsSavesThem();
     void location();
+    void readOnlyDatabaseIsShownForReading();
 
 private:
     QString makeDatabase(int records, const QString &name = QStringLiteral("kodalin.mdb"));
@@ -451,6 +454,68 @@ void TestDatabaseController::location()
     m_shell.result = Shell::FileNotFound;
     QTest::mouseClick(m_page->cmdgodb, Qt::LeftButton);
     QCOMPARE(m_prompts.texts(), QStringList{"File not found"});
+}
+
+void TestDatabaseController::readOnlyDatabaseIsShownForReading()
+{
+    // Marked read-only for everyone: also for root, whom the system lets write.
+    const QString path = makeDatabase(5);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    m_state.loading = true;
+    m_db->openDefaultDatabase();
+    m_db->positionAtLoad();
+    m_state.loading = false;
+
+    QVERIFY(m_db->isReadOnly());
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  5 Records (read-only)"));
+    RecordCommandState state = m_db->commandState();
+    QVERIFY(state.readOnly);
+    QVERIFY(!state.addEnabled && !state.saveEnabled && !state.deleteEnabled);
+    QCOMPARE(state.deleteButtonToolTip, QStringLiteral("Delete Disabled, the Database is read-only"));
+    // The record can be read and copied, not typed into.
+    QVERIFY(m_page->cmb1db->isEnabled());
+    for (QLineEdit *box : {m_page->cmb1db->lineEdit(), m_page->cmb2db->lineEdit(), m_page->txt1db, m_page->txt2db,
+                           m_page->txtlocationdb})
+        QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    QVERIFY(m_page->RichTextBox8->isReadOnly());
+    QVERIFY(!m_page->cmdopendb->isEnabled());
+    QTest::keyClicks(m_page->txt1db, QStringLiteral("typed"));
+    QCOMPARE(m_page->txt1db->text(), QStringLiteral("third 2"));
+
+    // A pick-list entry chosen for the first field cannot be kept, and
+    // nothing holds the user on the record: moving on just moves on.
+    m_page->cmb1db->addItem(QStringLiteral("C++"));
+    m_page->cmb1db->setCurrentIndex(m_page->cmb1db->findText(QStringLiteral("C++")));
+    QCOMPARE(shown(), QStringLiteral("C++"));
+    click(DataControl::Move::Next);
+    QCOMPARE(shown(), QStringLiteral("r3"));
+    click(DataControl::Move::Previous);
+    QCOMPARE(shown(), QStringLiteral("r2"));
+    QVERIFY(m_prompts.shown().isEmpty());
+    // Commands started anyway say why they cannot run.
+    m_db->runFromToolbar(DatabaseController::Command::Add);
+    QCOMPARE(m_prompts.shown().size(), 1);
+    const QString refusal = m_prompts.shown().last().text;
+    QVERIFY2(refusal.contains(QLatin1String("read-only")), qPrintable(refusal));
+    QVERIFY(m_db->queryUnload());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+
+    // Another database that may be written is edited as usual again.
+    QVERIFY(m_db->setDatabaseFile(makeDatabase(3, QStringLiteral("writable.mdb"))));
+    QVERIFY(!m_db->isReadOnly());
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  3 Records"));
+    state = m_db->commandState();
+    QVERIFY(!state.readOnly && state.addEnabled && state.deleteEnabled);
+    QCOMPARE(state.deleteButtonToolTip, QStringLiteral("Delete Database Record"));
+    QVERIFY(!m_page->txt1db->isReadOnly() && !m_page->cmb1db->lineEdit()->isReadOnly());
+    QVERIFY(!m_page->RichTextBox8->isReadOnly());
+    QVERIFY(m_page->cmdopendb->isEnabled());
 }
 
 QTEST_MAIN(TestDatabaseController)

@@ -53,7 +53,8 @@ private Q_SLOTS:
     void backupFromTheDialog();
     void backupFromTheMenu();
     void backupNeverReplacesTheOpenDatabase();
-    void compactIntoAnExistingFileIsRefused();
+    void compactReplacesAnExistingFile();
+    void compactNeverReplacesTheOpenDatabase();
     void compactThenSelect();
     void repairReportsWhatWasRecovered();
     void repairOfASoundFile();
@@ -446,25 +447,45 @@ void TestDatabaseSelection::backupNeverReplacesTheOpenDatabase()
 
 // --- Compact and repair ------------------------------------------------------------------
 
-void TestDatabaseSelection::compactIntoAnExistingFileIsRefused()
+void TestDatabaseSelection::compactReplacesAnExistingFile()
 {
     const QString source = makeDatabase(QStringLiteral("kodalin.mdb"), 20);
     const QString destination = makeDatabase(QStringLiteral("Ckodalin.mdb"), 2);
     const QByteArray sourceBytes = DatabaseFixture::readAll(source);
-    const QByteArray destinationBytes = DatabaseFixture::readAll(destination);
+    // The save dialog's "Replace?" was answered Yes: it returned the existing file.
     m_prompts.answer(Answer::Yes);
-    m_dialogs.files = {source, destination};
+    m_dialogs.files = {source, destination, destination};
+    m_prompts.answer(Answer::Ok);
     m_selection->compactDatabase();
 
-    QCOMPARE(titles(), (QStringList{"Compact Database", "File Name", "Error "}));
+    QCOMPARE(titles(), (QStringList{"Compact Database", "File Name", "Database Compaction Complete", "Select Database",
+                                    "Loading Database"}));
     QCOMPARE(m_prompts.shown().at(0).text, QStringLiteral("Are you sure you want to Compact\r\nthis Database?"));
     QCOMPARE(m_prompts.shown().at(1).text, QStringLiteral("The database file's name is kodalin.mdb"));
-    QVERIFY2(lastText().startsWith(QLatin1String("Error #   3204 ")), qPrintable(lastText()));
     QCOMPARE(m_dialogs.requests[0].title, QStringLiteral("Select the file to Compact"));
     QCOMPARE(m_dialogs.requests[1].title, QStringLiteral("Compacted Database File - Save As"));
     QCOMPARE(m_dialogs.requests[1].fileName, QStringLiteral("Ckodalin.mdb"));
     QCOMPARE(DatabaseFixture::readAll(source), sourceBytes);
-    QCOMPARE(DatabaseFixture::readAll(destination), destinationBytes);
+    QCOMPARE(shownRecordsOf(destination), shownRecordsOf(source));
+    QCOMPARE(m_db->databasePath(), destination);
+    QCOMPARE(m_db->recordSet()->recordCount(), 20);
+}
+
+void TestDatabaseSelection::compactNeverReplacesTheOpenDatabase()
+{
+    const QString source = makeDatabase(QStringLiteral("kodalin.mdb"), 20);
+    const QString open = makeDatabase(QStringLiteral("Ckodalin.mdb"), 3);
+    QVERIFY(m_db->setDatabaseFile(open));
+    const QByteArray bytes = DatabaseFixture::readAll(open);
+    m_prompts.answer(Answer::Yes);
+    m_dialogs.files = {source, open};
+    m_selection->compactDatabase();
+
+    QCOMPARE(titles(), (QStringList{"Compact Database", "File Name", "Error "}));
+    QVERIFY2(lastText().contains(QLatin1String("is the database in use")), qPrintable(lastText()));
+    QCOMPARE(DatabaseFixture::readAll(open), bytes);
+    QCOMPARE(m_db->databasePath(), open);
+    QCOMPARE(m_db->recordSet()->recordCount(), 3);
 }
 
 void TestDatabaseSelection::compactThenSelect()

@@ -14,6 +14,12 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -51,6 +57,40 @@ std::unique_ptr<QTemporaryFile> scratchBeside(const QString &path)
     }
     file->close();
     return file;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// A file made from `original` is to be used like it: same permission bits,
+// and the same owner and group where the system allows (root repairing a
+// user's file must not leave the user locked out of it). The scratch file
+// starts as 0600, which at worst stays: never more open than intended.
+void keepPermissions(const QString &original, const QString &made)
+{
+    struct stat info;
+    const std::string madePath = nativePath(made);
+    if (::stat(nativePath(original).c_str(), &info) != 0)
+        return;
+    // Owner first: a change of owner clears the set-id bits that chmod then sets.
+    if (::chown(madePath.c_str(), info.st_uid, info.st_gid) != 0) {
+        // Only root may give a file away; the file stays the user's own.
+    }
+    ::chmod(madePath.c_str(), info.st_mode & 07777);
+}
+
+// Puts a finished file in place of `path`, replacing what is there in one step.
+void replaceWith(QTemporaryFile &scratch, const QString &path, const QString &what)
+{
+    if (std::rename(nativePath(scratch.fileName()).c_str(), nativePath(path).c_str()) != 0) {
+        throw maintenanceError(DatabaseError::NoPermission,
+                               QStringLiteral("Cannot put the %1 in place of '%2': %3.")
+                                   .arg(what, path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    scratch.setAutoRemove(false);
 }
 
 QString freeName(const QString &base)
@@ -123,11 +163,14 @@ void DatabaseMaintenance::compact(const QString &source, const QString &destinat
 {
     SnippetDatabase::verify(source);
     requireFolder(destination);
-    const QFileInfo target(destination);
-    if (target.exists() || target.isSymLink()) {
-        throw maintenanceError(DatabaseError::DatabaseExists,
-                               QStringLiteral("Database already exists: '%1'. Compacting writes a new file; choose a "
-                                              "name that is not in use.")
+    if (sameFile(source, destination)) {
+        throw maintenanceError(
+            DatabaseError::InvalidFileName,
+            QStringLiteral("Cannot compact '%1' onto itself; choose another file name.").arg(source));
+    }
+    if (QFileInfo::exists(destination) && !SnippetDatabase::isWritableFile(destination)) {
+        throw maintenanceError(DatabaseError::ReadOnly,
+                               QStringLiteral("'%1' is read-only; it was not replaced by the compacted database.")
                                    .arg(destination));
     }
     auto scratch = scratchBeside(destination);
@@ -139,20 +182,14 @@ void DatabaseMaintenance::compact(const QString &source, const QString &destinat
     } catch (const SQLite::Exception &e) {
         throw sqliteError(e, source, QStringLiteral("compact"));
     }
-    // Qt's rename never replaces: a file that appeared meanwhile is kept.
-    if (!scratch->rename(destination)) {
-        throw maintenanceError(DatabaseError::DatabaseExists,
-                               QStringLiteral("Cannot write the compacted database '%1': %2.")
-                                   .arg(destination, scratch->errorString()));
-    }
-    scratch->setAutoRemove(false);
+    keepPermissions(source, scratch->fileName());
+    replaceWith(*scratch, destination, QStringLiteral("compacted database"));
 }
 
 void DatabaseMaintenance::backup(const QString &source, const QString &destination)
 {
     requireFolder(destination);
-    if (QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath()
-        && QFileInfo::exists(destination)) {
+    if (sameFile(source, destination)) {
         throw maintenanceError(DatabaseError::InvalidFileName,
                                QStringLiteral("Cannot back up '%1' onto itself; choose another file name.").arg(source));
     }
@@ -190,6 +227,12 @@ DatabaseMaintenance::RepairResult DatabaseMaintenance::repair(const QString &pat
     if (integrityProblems(path).isEmpty())
         return result;
     result.wasIntact = false;
+    if (!SnippetDatabase::isWritableFile(path)) {
+        throw maintenanceError(DatabaseError::ReadOnly,
+                               QStringLiteral("Cannot repair '%1': the file is read-only, and repairing replaces it. "
+                                              "Repair a copy of it, or allow writing to it first.")
+                                   .arg(path));
+    }
 
     auto scratch = scratchBeside(path);
     try {
@@ -211,6 +254,7 @@ DatabaseMaintenance::RepairResult DatabaseMaintenance::repair(const QString &pat
     } catch (const SQLite::Exception &e) {
         throw sqliteError(e, path, QStringLiteral("write the repaired copy of"));
     }
+    keepPermissions(path, scratch->fileName());
 
     // Keep the damaged original (and any journal that belongs to it, which
     // must never be rolled back into the new file) under a new name.

@@ -19,8 +19,12 @@ public:
         QString damagedCopy;     // where the damaged original was kept
     };
 
-    // A compacted copy (VACUUM INTO). The destination must not exist, not even
-    // as an empty file: 3204. The source is not changed.
+    // A compacted copy (VACUUM INTO) of the source, with the source's
+    // permissions, owner and group (as far as the system lets the user give
+    // them). It is written beside the destination and renamed over it: an
+    // existing destination, which the user agreed to replace, stays intact
+    // until the copy is complete. Refused: the source itself (3055) and a
+    // read-only destination (3027). The source is not changed.
     static void compact(const QString &source, const QString &destination);
 
     // A consistent copy (SQLite online backup) that replaces the destination,
@@ -36,5 +40,8 @@ public:
     // replaced by a new file holding every record that could still be read
     // (row order kept), and the damaged original is kept as
     // "<name>.damaged" (numbered when that exists) for other recovery tools.
+    // The new file keeps the original's permissions, owner and group. A
+    // damaged file that is read-only (SnippetDatabase::isWritableFile) is
+    // not replaced: 3027.
     static RepairResult repair(const QString &path);
 };

@@ -13,6 +13,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -263,8 +264,7 @@ bool needsRecovery(const QString &path)
 
 bool canWrite(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    return SnippetDatabase::isWritableFile(path) && QFileInfo(QFileInfo(path).absolutePath()).isWritable();
 }
 
 std::shared_ptr<SQLite::Database> connect(const QString &path, bool readOnly)
@@ -299,6 +299,13 @@ QString SnippetDatabase::tableName()
     return QStringLiteral("Code");
 }
 
+bool SnippetDatabase::isWritableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
 void SnippetDatabase::verify(const QString &path)
 {
     checkFileAndHeader(path);
@@ -311,15 +318,18 @@ void SnippetDatabase::verify(const QString &path)
 SnippetDatabase SnippetDatabase::open(const QString &path)
 {
     checkFileAndHeader(path);
-    const bool readOnly = !canWrite(path);
-    if (!needsRecovery(path) || readOnly) {
+    bool readOnly = !canWrite(path);
+    const bool checkFirst = !needsRecovery(path) || readOnly;
+    if (checkFirst) {
         // Checked on a read-only connection first: a file that fails never sees a writer.
         auto check = connect(path, true);
         checkStructure(*check, path);
     }
     auto db = connect(path, readOnly);
-    if (needsRecovery(path) && !readOnly)
+    if (!checkFirst)
         checkStructure(*db, path); // the first read rolled the journal back
+    // SQLite falls back to reading only where the system refuses writes.
+    readOnly = readOnly || sqlite3_db_readonly(db->getHandle(), "main") == 1;
     if (!readOnly) {
         try {
             const std::string mode = db->execAndGet("PRAGMA journal_mode").getString();

@@ -33,8 +33,10 @@ public:
     // and table "Code" on a read-only connection. Never writes to the file.
     static void verify(const QString &path);
 
-    // Opens for reading and writing after verify()'s checks; a file the user
-    // may not write is opened read-only (updates then raise 3027). A hot
+    // Opens for reading and writing after verify()'s checks; a file that
+    // isWritableFile() refuses, or one in a folder the user may not write
+    // (SQLite keeps its journal there), is opened read-only: isReadOnly()
+    // says so and updates raise 3027. A hot
     // journal left by a crash is rolled back first: that is the recovery
     // SQLite is built for and the only write an open may make.
     static SnippetDatabase open(const QString &path);
@@ -42,6 +44,12 @@ public:
     // Makes a new database with table "Code" at a path that must not exist
     // (3204 otherwise). The file appears complete or not at all.
     static void create(const QString &path, Content content = Content::StarterSnippets);
+
+    // Whether the program may write this existing file: the user has write
+    // access and its permission bits let someone write it. Root passes the
+    // access check on every file, but a file marked read-only for everyone
+    // (chmod a-w) is meant to stay as it is, so it counts as read-only too.
+    static bool isWritableFile(const QString &path);
 
     SnippetDatabase(SnippetDatabase &&) noexcept;
     SnippetDatabase &operator=(SnippetDatabase &&) noexcept;

@@ -33,13 +33,15 @@ static QString quoted(const QString &text)
 
 void createSnippetFile(const QString &path, const QList<Row> &rows)
 {
-    QString sql = QStringLiteral("CREATE TABLE Code (ID INTEGER PRIMARY KEY, Function1 TEXT, Function2 TEXT, "
+    // One transaction: a file of hundreds of rows in one write, not one per row.
+    QString sql = QStringLiteral("BEGIN; CREATE TABLE Code (ID INTEGER PRIMARY KEY, Function1 TEXT, Function2 TEXT, "
                                  "Function3 TEXT, Function4 TEXT, Location TEXT, ProgramCode TEXT);");
     for (const Row &row : rows) {
         sql += QStringLiteral("INSERT INTO Code (Function1, Function2, Function3, Function4, Location, ProgramCode) "
                               "VALUES (%1, %2, 'f3', 'f4', '', %3);")
                    .arg(quoted(row.function1), quoted(row.function2), quoted(row.programCode));
     }
+    sql += QStringLiteral("COMMIT;");
     QVERIFY(execute(path, sql));
 }
 

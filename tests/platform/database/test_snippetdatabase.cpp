@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 namespace {
 
 QByteArray jetHeader(const char *signature)
@@ -32,6 +36,8 @@ private Q_SLOTS:
     void createsStarterDatabase();
     void createRefusesExistingFile();
     void usesRollbackJournal();
+    void readOnlyFileIsOpenedForReading_data();
+    void readOnlyFileIsOpenedForReading();
     void backupIsACompleteCopy();
 
 private:
@@ -192,6 +198,59 @@ void TestSnippetDatabase::usesRollbackJournal()
     const QByteArray header = DatabaseFixture::readAll(path).left(20);
     QCOMPARE(int(header.at(18)), 1); // legacy (rollback journal) file format
     QCOMPARE(int(header.at(19)), 1);
+}
+
+void TestSnippetDatabase::readOnlyFileIsOpenedForReading_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("rw-r--r--") << 0644 << false;
+    // Marked read-only for everyone: the user running the program may be
+    // root, whom the system lets write anyway.
+    QTest::newRow("r--r--r--") << 0444 << true;
+    QTest::newRow("r--------") << 0400 << true;
+}
+
+void TestSnippetDatabase::readOnlyFileIsOpenedForReading()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, readOnly);
+    const QString path = validFile(QStringLiteral("marked.mdb"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    const QByteArray before = DatabaseFixture::readAll(path);
+
+    QCOMPARE(SnippetDatabase::isWritableFile(path), !readOnly);
+    SnippetDatabase database = SnippetDatabase::open(path);
+    QCOMPARE(database.isReadOnly(), readOnly);
+    RecordSet records(database);
+    QCOMPARE(records.text(QStringLiteral("Function1")), QStringLiteral("f0"));
+    const auto change = [&] {
+        records.edit();
+        records.setValue(QStringLiteral("Function1"), QStringLiteral("changed"));
+        records.update();
+    };
+    const auto add = [&] {
+        records.addNew();
+        records.setValue(QStringLiteral("Function1"), QStringLiteral("new"));
+        records.update();
+    };
+    if (!readOnly) {
+        change();
+        add();
+        QCOMPARE(records.recordCount(), 201);
+        return;
+    }
+    for (const auto &write : {std::function<void()>(change), std::function<void()>(add)}) {
+        try {
+            write();
+            QFAIL("a read-only database was written");
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.number(), DatabaseError::ReadOnly);
+        }
+    }
+    QCOMPARE(records.recordCount(), 200);
+    QCOMPARE(DatabaseFixture::readAll(path), before);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
 }
 
 void TestSnippetDatabase::backupIsACompleteCopy()
