@@ -86,6 +86,8 @@ void TestHotkeyInsert::initTestCase()
     {
         QSettings settings(config + "/Kodalin/Kodalin.ini", QSettings::IniFormat);
         settings.setValue("Settings/DefaultsWritten", "True");
+        // Written with every save; a file without it was cut off.
+        settings.setValue("Settings/Title", "[Kodalin  Comment/Code and Line Insertion]");
         const QStringList falses = {"ErrorOff", "UseVB", "AutoOn", "ISVertical", "NotOnTop"};
         const QStringList trues = {"UseOther", "AutoOff", "ISHorizontal", "OnTopOnOff"};
         for (const QString &key : falses)
