@@ -117,10 +117,10 @@ int run(QApplication &app)
     GioShell shell;
     Program program({prompts, dialogs, clock, terminator, store, desktop, shell});
     InsertChannel channel([&program](const QString &what) { return program.insertOnRequest(what); });
+    watchTheEnd(app, program);
     if (!program.main())
         return 1;
     channel.listen();
-    watchTheEnd(app, program);
     return app.exec();
 }
 
