@@ -47,6 +47,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void typingSurvivesSigkill();
+    void sigtermKeepsTheTypingAndEnds();
 
 private:
     // Starts the program and answers its start-up questions (Return each).
@@ -152,6 +153,33 @@ void TestCrashRecovery::typingSurvivesSigkill()
     barFileMenu("e"); // Save Text
     QTRY_COMPARE_WITH_TIMEOUT(RtfReader::toPlainText(contents(page)), typed, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 10000);
+}
+
+void TestCrashRecovery::sigtermKeepsTheTypingAndEnds()
+{
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    const QString page = m_data + "/Tab1.txt";
+    const QString copy = page + ".recovery";
+    const QByteArray saved = contents(page);
+    const QString before = RtfReader::toPlainText(saved);
+
+    barFileMenu("s");
+    if (QTest::currentTestFailed())
+        return;
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = windowTitled(QStringLiteral("Kodalin  "))).isEmpty(), 10000);
+    xdotool({"windowactivate", "--sync", window});
+    xdotool({"mousemove", "--window", window, "440", "300", "click", "1", "key", "ctrl+End"});
+    xdotool({"type", "--delay", "10", " and then SIGTERM"});
+    QTest::qWait(500);
+    m_kodalin.terminate();
+    QVERIFY(m_kodalin.waitForFinished(10000));
+    // Ended by its own handler, not by the signal's default action.
+    QCOMPARE(m_kodalin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(RtfReader::toPlainText(contents(copy)), before + QStringLiteral(" and then SIGTERM"));
+    QCOMPARE(contents(page), saved);
 }
 
 QTEST_GUILESS_MAIN(TestCrashRecovery)
