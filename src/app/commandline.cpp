@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/insertchannel.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -62,9 +64,12 @@ QString CommandLine::helpText()
         "  --insert WHAT      ask the running Kodalin to insert page 1 to 6, the template or\n"
         "                     the current snippet's code into its target, as its Button Bar\n"
         "                     would; exits with 1 when none runs or the insertion failed.\n"
+        "                     The answer comes as soon as the insertion has ended; after\n"
+        "                     %1 seconds without one it gives up and exits with 1.\n"
         "                     Bind it to a desktop hotkey, e.g. kodalin --insert 3\n"
         "  -h, --help         show this help\n"
-        "  -v, --version      show the version\n");
+        "  -v, --version      show the version\n")
+        .arg(InsertChannel::callerTimeoutMs / 1000);
 }
 
 QString CommandLine::versionText()

@@ -1,9 +1,14 @@
 #include "app/insertchannel.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
+
+#include <memory>
+#include <utility>
 
 InsertChannel::InsertChannel(Handler handler, QObject *parent)
     : QObject(parent)
@@ -37,26 +42,55 @@ bool InsertChannel::listen(const QString &path)
     return true;
 }
 
+void InsertChannel::close()
+{
+    m_server->close(); // removes the socket file too
+}
+
 void InsertChannel::serve()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const QString line = QString::fromUtf8(socket->readLine()).trimmed();
-            QString answer;
-            if (!line.startsWith(QLatin1String("insert "))) {
-                answer = QStringLiteral("failed unknown request\n");
-            } else {
-                const QString failure = m_handler(line.mid(7));
-                answer = failure.isEmpty() ? QStringLiteral("ok\n") : QStringLiteral("failed ") + failure + '\n';
-            }
-            socket->write(answer.toUtf8());
-            socket->flush();
-            socket->disconnectFromServer();
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { take(socket); });
     }
+}
+
+void InsertChannel::take(QLocalSocket *socket)
+{
+    if (!socket->canReadLine())
+        return;
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr); // one request per connection
+    const QString line = QString::fromUtf8(socket->readLine()).trimmed();
+
+    // The caller may go while its insertion runs, or while a box about it
+    // waits for the user (its time-out passed, or it was killed): then its
+    // socket is closed, and deleted once the event loop gets to it.
+    const QPointer<QLocalSocket> caller(socket);
+    const auto connected = [caller] { return caller && caller->state() == QLocalSocket::ConnectedState; };
+    const auto answered = std::make_shared<bool>(false);
+    const Answer answer = [caller, connected, answered](const QString &failure) {
+        if (std::exchange(*answered, true) || !connected())
+            return;
+        const QString text = failure.isEmpty() ? QStringLiteral("ok\n") : QStringLiteral("failed ") + failure + '\n';
+        caller->write(text.toUtf8());
+        caller->flush();
+        caller->disconnectFromServer();
+    };
+    if (!line.startsWith(QLatin1String("insert "))) {
+        answer(QStringLiteral("unknown request"));
+        return;
+    }
+    // Not from inside the socket's own signal: the insertion runs the event
+    // loop, which may delete the socket under our feet.
+    QMetaObject::invokeMethod(
+        this,
+        [this, connected, answer, what = line.mid(7)] {
+            // A caller that gave up before its turn came has already told its
+            // user that nothing happened.
+            if (connected())
+                m_handler(what, answer);
+        },
+        Qt::QueuedConnection);
 }
 
 int InsertChannel::request(const QString &what, QString *message, const QString &path, int timeoutMs)
@@ -69,10 +103,14 @@ int InsertChannel::request(const QString &what, QString *message, const QString 
     }
     socket.write(QStringLiteral("insert %1\n").arg(what).toUtf8());
     socket.flush();
+    const QDeadlineTimer deadline(timeoutMs);
     QByteArray answer;
     while (!answer.contains('\n')) {
-        if (!socket.waitForReadyRead(timeoutMs)) {
-            *message = QStringLiteral("Kodalin did not answer the insertion request.");
+        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            *message = deadline.hasExpired()
+                           ? QStringLiteral("Kodalin did not answer the insertion request within %1 seconds.")
+                                 .arg(timeoutMs / 1000)
+                           : QStringLiteral("Kodalin ended the insertion request without an answer.");
             return 1;
         }
         answer += socket.readAll();

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLocalServer;
+class QLocalSocket;
 
 // Lets a second start with --insert ask the running program for an
 // insertion: a local socket in the user's runtime folder, owned by the one
@@ -15,24 +16,37 @@ class InsertChannel : public QObject
 {
     Q_OBJECT
 public:
-    // Carries out an insertion; returns an empty string on success, else why not.
-    using Handler = std::function<QString(const QString &what)>;
+    // Tells the caller how its insertion ended: empty on success, else why
+    // not. Only the first call counts; it writes nothing once the caller has
+    // gone.
+    using Answer = std::function<void(const QString &failure)>;
+    // Carries out an insertion and answers, as early as it can.
+    using Handler = std::function<void(const QString &what, const Answer &answer)>;
+
+    // How long a caller waits for its answer. The answer comes as soon as the
+    // insertion has ended, which takes at most the activation and paste
+    // time-outs (2 s + 5 s) for all but huge pages.
+    static constexpr int callerTimeoutMs = 15000;
 
     explicit InsertChannel(Handler handler, QObject *parent = nullptr);
     ~InsertChannel() override;
 
-    // Starts listening; false (and a warning) when the socket cannot be made.
+    // Starts listening, in place of a socket a crashed copy left behind;
+    // false (and a warning) when the socket cannot be made.
     bool listen(const QString &path = defaultPath());
+    // Stops listening and removes the socket file.
+    void close();
 
     static QString defaultPath();
 
     // The client side: sends the request and waits for the answer. Returns
     // the exit code for the process and fills message for the user.
     static int request(const QString &what, QString *message, const QString &path = defaultPath(),
-                       int timeoutMs = 120000);
+                       int timeoutMs = callerTimeoutMs);
 
 private:
     void serve();
+    void take(QLocalSocket *socket);
 
     Handler m_handler;
     QLocalServer *m_server;

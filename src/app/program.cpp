@@ -314,20 +314,28 @@ bool Program::insertCode()
                                    InsertionEngine::ReportStyle::Bar);
 }
 
-QString Program::insertOnRequest(const QString &what)
+void Program::insertOnRequest(const QString &what, const InsertionEngine::OutcomeListener &answer)
 {
-    bool inserted = false;
-    if (what == QLatin1String("template"))
-        inserted = m_barInsertions.insertTemplate(m_template);
-    else if (what == QLatin1String("code"))
-        inserted = insertCode();
-    else if (const int page = what.toInt(); page >= 1 && page <= 6)
-        inserted = m_barInsertions.insertPage(page);
-    else
-        return QStringLiteral("there is no page \"%1\".").arg(what);
+    const int page = what.toInt();
+    const bool isTemplate = what == QLatin1String("template");
+    const bool isCode = what == QLatin1String("code");
+    if (!isTemplate && !isCode && (page < 1 || page > 6)) {
+        answer(QStringLiteral("there is no page \"%1\".").arg(what));
+        return;
+    }
+    m_engine.tellNextOutcomeTo(answer);
+    const bool inserted = isTemplate ? m_barInsertions.insertTemplate(m_template)
+                          : isCode   ? insertCode()
+                                     : m_barInsertions.insertPage(page);
+    // Withdrawn when the request ended before an insertion started (the
+    // event counter at its end, another insertion under way); then this
+    // answer is the first.
+    m_engine.tellNextOutcomeTo({});
     if (inserted)
-        return QString();
-    return m_engine.lastFailure().isEmpty() ? QStringLiteral("the insertion did not take place.") : m_engine.lastFailure();
+        answer(QString());
+    else
+        answer(m_engine.lastFailure().isEmpty() ? QStringLiteral("the insertion did not take place.")
+                                                : m_engine.lastFailure());
 }
 
 void Program::goSetup()

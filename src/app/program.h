@@ -81,9 +81,11 @@ public:
     // The DataBase page's "Insert Code". True when inserted.
     bool insertCode();
     // An insertion asked for from the command line ("1".."6", "template",
-    // "code"), exactly as the Button Bar would do it. Returns why it
-    // failed, or an empty string.
-    QString insertOnRequest(const QString &what);
+    // "code"), exactly as the Button Bar would do it. answer is told why it
+    // failed, or an empty string, as soon as that is known: before a box
+    // about the failure waits for the user. It may be told more than once;
+    // the first time counts.
+    void insertOnRequest(const QString &what, const InsertionEngine::OutcomeListener &answer);
 
     bool saveSettings() override;
     bool saveTextFiles() override;

@@ -116,7 +116,13 @@ int run(QApplication &app)
     X11Desktop desktop;
     GioShell shell;
     Program program({prompts, dialogs, clock, terminator, store, desktop, shell});
-    InsertChannel channel([&program](const QString &what) { return program.insertOnRequest(what); });
+    InsertChannel channel([&program](const QString &what, const InsertChannel::Answer &answer) {
+        program.insertOnRequest(what, answer);
+    });
+    // The program ends through the terminator, past all destructors: the
+    // socket file goes with it. Released before the lock, so that a copy
+    // started next cannot lose its own socket to this clean-up.
+    terminator.addRelease([&channel] { channel.close(); });
     watchTheEnd(app, program);
     if (!program.main())
         return 1;

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 const QString errorTitle = QStringLiteral("Auto Insertion Error");
 }
@@ -48,6 +50,9 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
         return false;
     }
     m_lastFailure.clear();
+    // Taken now: a request that arrives while this insertion waits brings a
+    // listener of its own.
+    const OutcomeListener listener = std::exchange(m_nextListener, {});
     sayOnceWhyUnavailable();
     try {
         m_desktop.clearClipboard();
@@ -55,11 +60,16 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
         m_desktop.appActivate(m_target.caption());
         m_desktop.sendKeys(m_target.pasteKeys(), true);
         m_desktop.clearClipboard();
-        return true;
     } catch (const RuntimeError &error) {
+        m_lastFailure = failureOf(error, m_target.caption());
+        if (listener)
+            listener(m_lastFailure);
         report(error, style);
         return false;
     }
+    if (listener)
+        listener(QString());
+    return true;
 }
 
 void InsertionEngine::sayOnceWhyUnavailable()
@@ -73,11 +83,14 @@ void InsertionEngine::sayOnceWhyUnavailable()
     m_prompts.inform(Prompts::Icon::Information, programTitle, availability.reason);
 }
 
+QString InsertionEngine::failureOf(const RuntimeError &error, const QString &caption)
+{
+    return error.number() == ErrorNumber::InvalidCall ? QStringLiteral("no window's caption matches \"%1\".").arg(caption)
+                                                      : error.description();
+}
+
 void InsertionEngine::report(const RuntimeError &error, ReportStyle style)
 {
-    m_lastFailure = error.number() == ErrorNumber::InvalidCall
-                        ? QStringLiteral("no window's caption matches \"%1\".").arg(m_target.caption())
-                        : error.description();
     if (error.number() == ErrorNumber::InvalidCall) {
         // No window has the caption: the text stays on the clipboard for a
         // paste by hand.

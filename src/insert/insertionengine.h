@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct AppState;
 struct InsertTarget;
 class Desktop;
@@ -17,6 +19,8 @@ public:
     // How failures are reported: the Button Bar's way (also the event lines,
     // the template and "Insert Code") or the main window's menus' way.
     enum class ReportStyle { Bar, MainWindow };
+    // Told how an insertion ended: empty on success, else why not.
+    using OutcomeListener = std::function<void(const QString &failure)>;
 
     InsertionEngine(Desktop &desktop, Prompts &prompts, const AppState &state, const ErrorReporter &errors,
                     const InsertTarget &target);
@@ -28,11 +32,18 @@ public:
     // Why the last insertion failed, in one sentence; empty after success.
     QString lastFailure() const { return m_lastFailure; }
 
+    // The next insertion that starts tells listener its outcome as soon as it
+    // is known, before any box about a failure waits for the user. One
+    // refused because another is under way does not take it. Pass nothing
+    // to withdraw a listener no insertion took.
+    void tellNextOutcomeTo(OutcomeListener listener) { m_nextListener = std::move(listener); }
+
     static QString barMessage();
     static QString mainWindowMessage();
 
 private:
     void report(const class RuntimeError &error, ReportStyle style);
+    static QString failureOf(const class RuntimeError &error, const QString &caption);
     void sayOnceWhyUnavailable();
 
     Desktop &m_desktop;
@@ -42,4 +53,5 @@ private:
     const InsertTarget &m_target;
     bool m_unavailableSaid = false;
     QString m_lastFailure;
+    OutcomeListener m_nextListener;
 };

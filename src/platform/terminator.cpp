@@ -5,8 +5,8 @@
 
 void ProcessTerminator::terminateNow()
 {
-    for (auto &release : m_releases)
-        release();
+    for (auto release = m_releases.rbegin(); release != m_releases.rend(); ++release)
+        (*release)();
     std::fflush(nullptr);
     std::_Exit(0);
 }

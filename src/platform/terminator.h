@@ -11,11 +11,12 @@ public:
     virtual void terminateNow() = 0;
 };
 
-// The real one: runs the registered releases (the single-instance lock) and
-// ends the process.
+// The real one: runs the registered releases (the single-instance lock, the
+// insertion socket) and ends the process.
 class ProcessTerminator : public Terminator
 {
 public:
+    // Releases run last registered first, as destructors would.
     void addRelease(std::function<void()> release) { m_releases.push_back(std::move(release)); }
     [[noreturn]] void terminateNow() override;
 

@@ -51,6 +51,7 @@ void TestCommandLine::answersWithoutDisplayOrSecondCopy_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output"); // on stdout, or stderr for failures
     QTest::newRow("help") << QStringList{"--help"} << 0 << "kodalin --insert";
+    QTest::newRow("help tells how long --insert waits") << QStringList{"--help"} << 0 << "15 seconds without one";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Kodalin ";
     QTest::newRow("insert with nothing to answer") << QStringList{"--insert", "3"} << 1 << "Kodalin is not running";
     QTest::newRow("bad option value") << QStringList{"--insert", "nine"} << 2 << "--insert takes 1 to 6";

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <X11/Xlib.h>
 
 namespace {
 const QString targetCaption = QStringLiteral("e2e target - notes");
@@ -31,19 +34,55 @@ bool waitForLine(QProcess &process, const QByteArray &start, int timeoutMs)
     return false;
 }
 
+// The visible windows that xdotool finds with these search options.
+QStringList visibleWindows(const QStringList &search)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search);
+    xdotool.waitForFinished(5000);
+    return QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList boxes(const QString &title)
+{
+    return visibleWindows({QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+}
+
 // Presses Return in the first visible window titled exactly so, if any.
 void answerBox(const QString &title)
 {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
-    search.waitForFinished(5000);
-    const QList<QByteArray> windows = search.readAllStandardOutput().split('\n');
-    if (windows.isEmpty() || windows.first().isEmpty())
+    const QStringList windows = boxes(title);
+    if (windows.isEmpty())
         return;
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                                  QString::fromLatin1(windows.first())});
+                                                  windows.first()});
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+// Asks the window manager to close a window, as its close button does.
+bool closeWindow(const QString &window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.toULong();
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2; // from a pager, which the window manager obeys
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
+               &event);
+    XCloseDisplay(display);
+    return true;
+}
+
+bool answers(const QString &socketPath)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    return probe.waitForConnected(1000);
 }
 } // namespace
 
@@ -56,15 +95,22 @@ private Q_SLOTS:
     void insertsPagesAndTemplate_data();
     void insertsPagesAndTemplate();
     void missingTargetFailsClearly();
+    void callerLeavingWhileTheBoxIsOpenDoesNotEndTheProgram();
+    void socketLeftByAKilledCopyIsReplaced();
+    void socketIsRemovedWhenTheProgramEnds();
 
 private:
     int insert(const QString &what, QString *errors = nullptr);
+    void startTarget();
+    void startKodalin();
+    void insertsPageFive();
 
     QTemporaryDir m_home;
     QProcessEnvironment m_env;
     QProcess m_kodalin;
     QProcess m_target;
     QString m_received;
+    QString m_socket;
 };
 
 void TestHotkeyInsert::initTestCase()
@@ -113,13 +159,23 @@ void TestHotkeyInsert::initTestCase()
             "Third page \\'e4\\'f6\\'fc \\u8364?\\par\n{\\b Dim} x As Integer\\par\n}");
 
     m_received = m_home.filePath("received.txt");
+    m_socket = runtime + "/kodalin.socket";
+    startTarget();
+    startKodalin();
+}
+
+void TestHotkeyInsert::startTarget()
+{
     m_target.setProcessEnvironment(m_env);
     m_target.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/tools/targetwindow/targetwindow",
                    {"--caption", targetCaption, "--out", m_received});
     QVERIFY(waitForLine(m_target, "ready", 20000));
+}
 
+void TestHotkeyInsert::startKodalin()
+{
     m_kodalin.setProcessEnvironment(m_env);
-    m_kodalin.setWorkingDirectory(data);
+    m_kodalin.setWorkingDirectory(m_home.filePath("data"));
     m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
     m_kodalin.start(program(), {});
     QVERIFY(m_kodalin.waitForStarted());
@@ -127,11 +183,11 @@ void TestHotkeyInsert::initTestCase()
     // once it answers on its socket, after the splash.
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(runtime + "/kodalin.socket") && waited.elapsed() < 30000) {
+    while (!answers(m_socket) && waited.elapsed() < 30000) {
         answerBox(QStringLiteral("Database Maintaince"));
         QTest::qWait(200);
     }
-    QVERIFY(QFile::exists(runtime + "/kodalin.socket"));
+    QVERIFY(answers(m_socket));
 }
 
 void TestHotkeyInsert::cleanupTestCase()
@@ -185,22 +241,87 @@ void TestHotkeyInsert::insertsPagesAndTemplate()
     }
 }
 
+void TestHotkeyInsert::insertsPageFive()
+{
+    const qint64 before = QFileInfo(m_received).size();
+    QString errors;
+    const int code = insert("5", &errors);
+    QVERIFY2(code == 0, qPrintable(errors));
+    QTRY_VERIFY(QFileInfo(m_received).size() > before);
+    QFile file(m_received);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.seek(before));
+    QCOMPARE(file.readAll(), QByteArray("Page 5"));
+}
+
 void TestHotkeyInsert::missingTargetFailsClearly()
 {
+    const QString title = QStringLiteral("Auto Insertion Error");
     m_target.kill();
     m_target.waitForFinished(5000);
     QProcess client;
     client.setProcessEnvironment(m_env);
     client.start(program(), {"--insert", "4"});
-    // The running program tells its user too; answer its box.
-    QElapsedTimer waited;
-    waited.start();
-    while (!client.waitForFinished(200) && waited.elapsed() < 30000)
-        answerBox(QStringLiteral("Auto Insertion Error"));
+    // The caller has its answer once the insertion failed, not once the
+    // user has seen the box about it.
+    QVERIFY(client.waitForFinished(30000));
     QCOMPARE(client.exitCode(), 1);
     const QString errors = QString::fromLocal8Bit(client.readAllStandardError());
     QVERIFY2(errors.contains("no window's caption matches \"e2e target\""), qPrintable(errors));
+    // The running program tells its user too; answer its box.
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes(title).isEmpty(), 20000);
+    answerBox(title);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes(title).isEmpty(), 20000);
     QCOMPARE(m_kodalin.state(), QProcess::Running);
+}
+
+void TestHotkeyInsert::callerLeavingWhileTheBoxIsOpenDoesNotEndTheProgram()
+{
+    const QString title = QStringLiteral("Auto Insertion Error");
+    m_target.kill(); // no target: the insertion fails, and a box says so
+    m_target.waitForFinished(5000);
+    // A caller asks, and leaves while the box about the failure is open (its
+    // own time-out, or it was killed).
+    QLocalSocket caller;
+    caller.connectToServer(m_socket);
+    QVERIFY(caller.waitForConnected(5000));
+    caller.write("insert 4\n");
+    QVERIFY(caller.flush());
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes(title).isEmpty(), 20000);
+    caller.abort();
+    answerBox(title);
+    QTRY_VERIFY_WITH_TIMEOUT(boxes(title).isEmpty(), 20000);
+
+    // Still running, and it inserts on the next request.
+    QCOMPARE(m_kodalin.state(), QProcess::Running);
+    startTarget();
+    insertsPageFive();
+    QCOMPARE(m_kodalin.state(), QProcess::Running);
+}
+
+void TestHotkeyInsert::socketLeftByAKilledCopyIsReplaced()
+{
+    m_kodalin.kill();
+    QVERIFY(m_kodalin.waitForFinished(5000));
+    QVERIFY(QFileInfo::exists(m_socket));
+    QVERIFY(!answers(m_socket));
+    startKodalin();
+    insertsPageFive();
+}
+
+void TestHotkeyInsert::socketIsRemovedWhenTheProgramEnds()
+{
+    // Nothing is unsaved: closing the Button Bar ends the program at once.
+    const QStringList windows = visibleWindows({QStringLiteral("--pid"), QString::number(m_kodalin.processId())});
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(closeWindow(windows.first()));
+    QVERIFY(m_kodalin.waitForFinished(20000));
+    QCOMPARE(m_kodalin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_kodalin.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(m_socket));
+    QString errors;
+    QCOMPARE(insert("5", &errors), 1);
+    QVERIFY2(errors.contains("Kodalin is not running"), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestHotkeyInsert)

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void insertions();
     void aSecondInsertionWhileOneWaitsIsRefused();
     void noX11SessionIsSaidOnce();
+    void outcomeIsToldBeforeTheBox();
 };
 
 void TestInsertionEngine::insertions_data()
@@ -123,6 +124,51 @@ void TestInsertionEngine::noX11SessionIsSaidOnce()
     engine.autoInsertText("y", Style::Bar);
     QCOMPARE(prompts.texts(), (QStringList{"Inserting into other programs needs an X11 session.",
                                           InsertionEngine::barMessage(), InsertionEngine::barMessage()}));
+}
+
+void TestInsertionEngine::outcomeIsToldBeforeTheBox()
+{
+    // Notes what the listener had heard when a box came up.
+    struct NotingPrompts : ScriptedPrompts
+    {
+        const QStringList *heard = nullptr;
+        QStringList heardAtBox;
+        Answer show(const Message &message) override
+        {
+            heardAtBox = *heard;
+            return ScriptedPrompts::show(message);
+        }
+    };
+    RecordingDesktop desktop;
+    desktop.windows = {"Untitled - Kate"};
+    NotingPrompts prompts;
+    QStringList heard;
+    prompts.heard = &heard;
+    AppState state;
+    ErrorReporter errors(prompts, state);
+    InsertTarget target{false, "gedit", "gedit"};
+    InsertionEngine engine(desktop, prompts, state, errors, target);
+    const auto listen = [&heard](const QString &failure) { heard << failure; };
+
+    engine.tellNextOutcomeTo(listen);
+    QVERIFY(!engine.autoInsertText("x", Style::Bar));
+    QCOMPARE(prompts.texts(), QStringList{InsertionEngine::barMessage()});
+    QCOMPARE(prompts.heardAtBox, QStringList{"no window's caption matches \"gedit\"."});
+    QCOMPARE(heard, prompts.heardAtBox);
+
+    // That insertion took the listener: the next one tells nobody.
+    desktop.windows << "gedit";
+    QVERIFY(engine.autoInsertText("y", Style::Bar));
+    QCOMPARE(heard.size(), 1);
+
+    // One refused while another runs leaves it to the next that starts.
+    engine.tellNextOutcomeTo(listen);
+    desktop.busy = true;
+    QVERIFY(!engine.autoInsertText("z", Style::Bar));
+    QCOMPARE(heard.size(), 1);
+    desktop.busy = false;
+    QVERIFY(engine.autoInsertText("z", Style::Bar));
+    QCOMPARE(heard, (QStringList{"no window's caption matches \"gedit\".", QString()}));
 }
 
 QTEST_GUILESS_MAIN(TestInsertionEngine)

@@ -20,7 +20,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <climits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -108,6 +110,72 @@ protected:
     {
         keys.append(QKeySequence(event->keyCombination()).toString());
     }
+};
+
+// A clipboard manager of our own: a separate X client (its own connection)
+// that asks for the clipboard's text exactly when the test says so.
+class StandInManager
+{
+public:
+    StandInManager()
+        : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            return;
+        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        m_property = XInternAtom(m_display, "KODALIN_STAND_IN_MANAGER", False);
+    }
+    ~StandInManager()
+    {
+        if (!m_display)
+            return;
+        XDestroyWindow(m_display, m_window);
+        XCloseDisplay(m_display);
+    }
+    StandInManager(const StandInManager &) = delete;
+    StandInManager &operator=(const StandInManager &) = delete;
+
+    bool valid() const { return m_display != nullptr; }
+    // Returns once the X server has passed the request on to the clipboard's owner.
+    void ask()
+    {
+        XConvertSelection(m_display, XInternAtom(m_display, "CLIPBOARD", False),
+                          XInternAtom(m_display, "UTF8_STRING", False), m_property, m_window, CurrentTime);
+        XSync(m_display, False);
+    }
+    // Whether the owner has answered yet.
+    bool answered()
+    {
+        if (!m_answer)
+            m_answer = takeAnswer();
+        return m_answer.has_value();
+    }
+    // The text it gave; empty when it refused.
+    QByteArray text() const { return m_answer.value_or(QByteArray()); }
+
+private:
+    std::optional<QByteArray> takeAnswer()
+    {
+        XEvent event;
+        if (!XCheckTypedWindowEvent(m_display, m_window, SelectionNotify, &event))
+            return std::nullopt;
+        if (event.xselection.property == None)
+            return QByteArray();
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char *data = nullptr;
+        XGetWindowProperty(m_display, m_window, m_property, 0, LONG_MAX / 4, True, AnyPropertyType, &type, &format,
+                           &count, &after, &data);
+        const QByteArray text(reinterpret_cast<const char *>(data), data ? int(count) : 0);
+        XFree(data);
+        return text;
+    }
+
+    Display *m_display;
+    Window m_window = 0;
+    Atom m_property = 0;
+    std::optional<QByteArray> m_answer;
 };
 
 // The way the program inserts.
@@ -238,21 +306,25 @@ void TestX11Desktop::clipboardManagerDoesNotCountAsTarget()
     QVERIFY(target.waitUntilReady(*m_desktop, caption));
     const QString text = QString::fromUtf8("fetched by the manager first, then by the target ✓");
 
+    StandInManager manager;
+    QVERIFY(manager.valid());
+
     m_desktop->clearClipboard();
     m_desktop->setClipboardText(text);
     m_desktop->appActivate(caption);
-    // A clipboard manager fetches the text as soon as it appears, usually before the target.
-    QProcess manager;
-    manager.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    QVERIFY(manager.waitForStarted());
+    // A clipboard manager fetches the text as soon as it appears, usually
+    // before the target. Asked now, its request reaches us ahead of the one
+    // the paste keys cause, and nothing serves the clipboard before the wait
+    // for the target: it is served during that wait.
+    manager.ask();
     m_desktop->sendKeys(QStringLiteral("^v"), true);
     // Had the wait ended on the manager's fetch, this clear would leave the target nothing to paste.
     m_desktop->clearClipboard();
 
     QVERIFY(target.waitForPasteWithoutServing(10000));
     QCOMPARE(target.received(), text.toUtf8());
-    QTRY_VERIFY_WITH_TIMEOUT(manager.state() == QProcess::NotRunning, 10000);
-    QCOMPARE(manager.readAllStandardOutput(), text.toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(manager.answered(), 10000);
+    QCOMPARE(manager.text(), text.toUtf8());
 }
 
 void TestX11Desktop::missingTargetKeepsText()
@@ -367,6 +439,13 @@ void TestX11Desktop::heldShiftIsReleasedFirst()
     const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
     XTestFakeKeyEvent(display, shift, True, CurrentTime); // the user still holds Shift
     XSync(display, False);
+    // Whatever happens below, Shift must not stay down on the display the
+    // other tests share.
+    const auto letGo = qScopeGuard([display, shift] {
+        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+        XSync(display, False);
+        XCloseDisplay(display);
+    });
 
     // With Shift held, Ctrl+V would be Ctrl+Shift+V, which pastes nothing.
     const QString text = QStringLiteral("typed with Shift still down");
@@ -376,11 +455,7 @@ void TestX11Desktop::heldShiftIsReleasedFirst()
 
     char keys[32] = {};
     XQueryKeymap(display, keys);
-    const bool stillHeld = keys[shift / 8] & (1 << (shift % 8));
-    XTestFakeKeyEvent(display, shift, False, CurrentTime);
-    XSync(display, False);
-    XCloseDisplay(display);
-    QVERIFY(!stillHeld);
+    QVERIFY(!(keys[shift / 8] & (1 << (shift % 8))));
 }
 
 void TestX11Desktop::pastesWithNonLatinLayout()
