@@ -3,15 +3,15 @@
 #include "app/commandline.h"
 #include "app/insertchannel.h"
 #include "app/program.h"
-#include "app/singleinstance.h"
+#include "core/state/singleinstance.h"
 #include "platform/clock.h"
 #include "platform/desktop/x11desktop.h"
-#include "platform/messageboxprompts.h"
+#include "gui/dialogs/messageboxprompts.h"
 #include "platform/shell/gioshell.h"
-#include "platform/qtdialogs.h"
+#include "gui/dialogs/qtdialogs.h"
 #include "platform/terminationsignals.h"
 #include "platform/terminator.h"
-#include "settings/inisettingsstore.h"
+#include "core/settings/inisettingsstore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "app/singleinstance.h"
+#include "core/state/singleinstance.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,10 +1,10 @@
 #include "platform/rtf/rtfreader.h"
 #include "programrun.h"
-#include "settings/inisettingsstore.h"
-#include "ui/mainstatusbar.h"
-#include "ui/mainwindow.h"
-#include "ui/pagetextedit.h"
-#include "ui/textpage.h"
+#include "core/settings/inisettingsstore.h"
+#include "gui/main/mainstatusbar.h"
+#include "gui/main/mainwindow.h"
+#include "gui/main/pagetextedit.h"
+#include "gui/main/textpage.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,15 +1,15 @@
 // What the user typed survives the ways the program can end: the exit
 // questions, a crash (recovery copies offered at the next start), the end of
 // the desktop session and a termination signal.
-#include "app/pagerecovery.h"
-#include "bar/buttonbar.h"
+#include "core/pages/pagerecovery.h"
+#include "gui/bar/buttonbar.h"
 #include "platform/rtf/rtfreader.h"
 #include "programrun.h"
-#include "ui/mainstatusbar.h"
-#include "ui/mainwindow.h"
-#include "ui/pagetextedit.h"
-#include "ui/setuppage.h"
-#include "ui/textpage.h"
+#include "gui/main/mainstatusbar.h"
+#include "gui/main/mainwindow.h"
+#include "gui/main/pagetextedit.h"
+#include "gui/main/setuppage.h"
+#include "gui/main/textpage.h"
 
 #include <QAction>
 #include <QApplication>

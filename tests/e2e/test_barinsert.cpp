@@ -2,20 +2,20 @@
 // target program receives what they insert, byte for byte. Also "Close Other"
 // against a real window.
 #include "app/program.h"
-#include "bar/buttonbar.h"
+#include "gui/bar/buttonbar.h"
 #include "fakeclock.h"
-#include "insert/template.h"
+#include "core/insert/template.h"
 #include "platform/desktop/x11desktop.h"
 #include "recordingshell.h"
 #include "recordingterminator.h"
 #include "scripteddialogs.h"
 #include "scriptedprompts.h"
-#include "settings/inisettingsstore.h"
-#include "ui/eventcounterpanel.h"
-#include "ui/mainwindow.h"
-#include "ui/pagetextedit.h"
-#include "ui/setuppage.h"
-#include "ui/textpage.h"
+#include "core/settings/inisettingsstore.h"
+#include "gui/main/eventcounterpanel.h"
+#include "gui/main/mainwindow.h"
+#include "gui/main/pagetextedit.h"
+#include "gui/main/setuppage.h"
+#include "gui/main/textpage.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/saver.h"
+#include "core/state/saver.h"
 
 #include <QStringList>
 

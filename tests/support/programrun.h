@@ -7,7 +7,7 @@
 #include "recordingterminator.h"
 #include "scripteddialogs.h"
 #include "scriptedprompts.h"
-#include "settings/inisettingsstore.h"
+#include "core/settings/inisettingsstore.h"
 
 // One run of the whole program on a settings file of the test's own, with
 // every seam answered by the test. OK-only boxes pass unless answers are

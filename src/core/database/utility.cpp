@@ -1,0 +1,9 @@
+#include "core/database/utility.h"
+
+void Utility::addToMsg(QString &message, const QString &line)
+{
+    if (message.isEmpty())
+        message = line;
+    else
+        message += QChar(10) + line;
+}

@@ -1,0 +1,87 @@
+#include "core/pages/pagefiles.h"
+
+#include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
+#include "platform/runtimeerror.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace {
+RuntimeError fileError(const QString &what, const QString &path, const QString &why)
+{
+    return RuntimeError(ErrorNumber::PathFileAccess,
+                        QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), why),
+                        QStringLiteral("Kodalin"));
+}
+}
+
+PageFiles::PageFiles(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+QString PageFiles::path(int page) const
+{
+    return QDir(m_folder).filePath(QStringLiteral("Tab%1.txt").arg(page));
+}
+
+bool PageFiles::anyExists() const
+{
+    for (int page = 1; page <= 6; ++page)
+        if (QFileInfo::exists(path(page)))
+            return true;
+    return false;
+}
+
+void PageFiles::createEmptyPages() const
+{
+    const QTextDocument empty;
+    for (int page = 1; page <= 6; ++page)
+        save(page, empty);
+}
+
+PageFiles::LoadResult PageFiles::load(int page, QTextDocument &document) const
+{
+    QFile file(path(page));
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError(QStringLiteral("Cannot open"), file.fileName(), file.errorString());
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError(QStringLiteral("Cannot read"), file.fileName(), file.errorString());
+    const RtfReadResult read = RtfReader::read(content, document);
+    LoadResult result;
+    if (read.ok)
+        return result;
+    result.damage = read.errorString;
+    // Saving the page later must not destroy what could not be read.
+    result.keptAs = file.fileName() + QStringLiteral(".damaged-")
+                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (!QFile::copy(file.fileName(), result.keptAs))
+        result.keptAs.clear();
+    return result;
+}
+
+bool PageFiles::save(int page, const QTextDocument &document) const
+{
+    const QString target = path(page);
+    const QFileInfo info(target);
+    // The file appeared after the page was shown as missing, or was never
+    // really gone: the placeholder must not replace it.
+    if (info.exists() && document.toPlainText() == missingText)
+        return false;
+    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+        throw fileError(QStringLiteral("Cannot write"), target, QStringLiteral("the file is write-protected"));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileError(QStringLiteral("Cannot write"), target, file.errorString());
+    file.write(RtfWriter::write(document));
+    if (!file.commit())
+        throw fileError(QStringLiteral("Cannot write"), target, file.errorString());
+    return true;
+}

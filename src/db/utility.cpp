@@ -1,9 +1,0 @@
-#include "db/utility.h"
-
-void Utility::addToMsg(QString &message, const QString &line)
-{
-    if (message.isEmpty())
-        message = line;
-    else
-        message += QChar(10) + line;
-}

@@ -1,0 +1,349 @@
+#include "gui/bar/buttonbar.h"
+
+#include "core/state/changetracker.h"
+#include "gui/bar/systray.h"
+#include "core/insert/eventswitches.h"
+#include "gui/bar/rotatedlabel.h"
+#include "core/state/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QWindow>
+
+namespace {
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
+}
+}
+
+ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *parent)
+    : QMainWindow(parent)
+    , m_tracker(tracker)
+    , m_switches(switches)
+    , m_background(new QWidget(this))
+{
+    setObjectName(QStringLiteral("frmBBOnTop"));
+    setWindowIcon(QApplication::windowIcon());
+    m_background->setObjectName(QStringLiteral("BarBackground"));
+    m_background->setMouseTracking(true);
+    m_background->installEventFilter(this);
+    setCentralWidget(m_background);
+
+    m_image = new QLabel(m_background);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setToolTip(QStringLiteral("Inserts Orvane's Comments and Error Handler"));
+    m_image->setScaledContents(true);
+    const QIcon icon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_FileIcon)
+                                                          : QApplication::windowIcon();
+    m_image->setPixmap(icon.pixmap(64, 64));
+    m_image->installEventFilter(this);
+    for (int page = 1; page <= 6; ++page) {
+        auto *button = new QPushButton(m_background);
+        button->setObjectName(QStringLiteral("cmdtab%1").arg(page));
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, page] { Q_EMIT pageButtonClicked(page); });
+        m_pageButtons[std::size_t(page - 1)] = button;
+    }
+    m_focusHolder = new QPushButton(m_background);
+    m_focusHolder->setObjectName(QStringLiteral("cmdfoc1"));
+    m_focusHolder->resize(Twips::toPixels(200), Twips::toPixels(210));
+    // The program's name running up the vertical bar.
+    m_rotated = new RotatedLabel(QStringLiteral("Kodalin"), m_background);
+    m_rotated->setObjectName(QStringLiteral("Rotext1"));
+    m_rotated->setFont(QFont(QStringLiteral("Arial")));
+
+    createTray();
+    buildMenus();
+    followSaveState();
+    followEventSwitches();
+    applyHorizontalLayout();
+}
+
+void ButtonBar::createTray()
+{
+    m_tray = new SysTray(this);
+    m_tray->AddMenuItem(QStringLiteral("Open Kodalin"), QStringLiteral("open"), true);
+    m_tray->AddMenuItem(QStringLiteral("Stay on top"), QStringLiteral("Top"));
+    m_tray->AddMenuItem(QStringLiteral("-"));
+    m_tray->AddMenuItem(QStringLiteral("Open Set-up Screen"), QStringLiteral("Setup"));
+    m_tray->AddMenuItem(QStringLiteral("-"));
+    m_tray->AddMenuItem(QStringLiteral("Exit Kodalin"), QStringLiteral("close"));
+    m_tray->setToolTip(QStringLiteral("Kodalin"));
+    m_tray->setIconHandle(windowIcon());
+    connect(m_tray, &SysTray::MenuClick, this, &ButtonBar::onTrayMenuClick);
+    connect(m_tray, &SysTray::SysTrayDoubleClick, this, &ButtonBar::bringToFront);
+    connect(m_tray, &SysTray::SysTrayMouseDown, this, [this](int button) {
+        if (button == SysTrayModel::RightButton && m_tray)
+            m_tray->ShowMenu();
+    });
+}
+
+void ButtonBar::onTrayMenuClick(int, const QString &key)
+{
+    if (key == QLatin1String("open"))
+        bringToFront();
+    else if (key == QLatin1String("Top"))
+        forceToTop();
+    else if (key == QLatin1String("Setup"))
+        Q_EMIT setupRequested();
+    else if (key == QLatin1String("close"))
+        // After the tray's own event handling: closing drops the tray.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void ButtonBar::bringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+QAction *ButtonBar::addEntry(const QString &caption, const QString &name)
+{
+    QAction *action = m_popup->addAction(caption);
+    action->setObjectName(name);
+    m_actions.insert(name, action);
+    return action;
+}
+
+void ButtonBar::buildMenus()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("mnupopup"));
+    connect(addEntry(QStringLiteral("&Set-Up Screen"), QStringLiteral("mnufilesetup")), &QAction::triggered, this,
+            &ButtonBar::setupRequested);
+    m_popup->addSeparator();
+    connect(addEntry(QStringLiteral("Sa&ve  Settings"), QStringLiteral("mnusaveset")), &QAction::triggered, this,
+            &ButtonBar::saveSettingsRequested);
+    connect(addEntry(QStringLiteral("Sav&e  Text"), QStringLiteral("mnuSaveText")), &QAction::triggered, this,
+            &ButtonBar::saveTextRequested);
+    connect(addEntry(QStringLiteral("Save &Both"), QStringLiteral("mnuSaveBoth")), &QAction::triggered, this,
+            &ButtonBar::saveBothRequested);
+    m_popup->addSeparator();
+    connect(addEntry(QStringLiteral("E&xit"), QStringLiteral("mnuFileExit")), &QAction::triggered, this,
+            &ButtonBar::exitRequested);
+    m_popup->addSeparator();
+    QAction *horizontal = addEntry(QStringLiteral("Hori&zontal"), QStringLiteral("mnuhorizontal"));
+    QAction *vertical = addEntry(QStringLiteral("Ver&tical"), QStringLiteral("mnuvertical"));
+    horizontal->setCheckable(true);
+    vertical->setCheckable(true);
+    connect(horizontal, &QAction::triggered, this, [this] { Q_EMIT layoutRequested(true); });
+    connect(vertical, &QAction::triggered, this, [this] { Q_EMIT layoutRequested(false); });
+    QAction *onTop = addEntry(QStringLiteral("O&n Top"), QStringLiteral("mnuontop"));
+    onTop->setCheckable(true);
+    onTop->setEnabled(false); // shows the state only
+    m_popup->addSeparator();
+    QMenu *help = m_popup->addMenu(QStringLiteral("&Help"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuhelp"));
+    m_actions.insert(QStringLiteral("mnuhelp"), help->menuAction());
+    connect(help->addAction(QStringLiteral("&Contents")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(15); });
+    connect(help->addAction(QStringLiteral("&Index")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(11); });
+    connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this, &ButtonBar::aboutRequested);
+    m_popup->addSeparator();
+    addEntry(QStringLiteral("Tab 1 Event OFF"), QStringLiteral("mnuAutoEventOn"));
+    addEntry(QStringLiteral("Tab 1 Event ON"), QStringLiteral("mnuAutoEventOff"));
+    addEntry(QStringLiteral("Tab 2 Event OFF"), QStringLiteral("mnuTabTwoON"));
+    addEntry(QStringLiteral("Tab 2 Event ON"), QStringLiteral("mnuTabTwoOff"));
+    connect(addEntry(QStringLiteral("E&vent Reset"), QStringLiteral("mnuEventReset")), &QAction::triggered, this,
+            &ButtonBar::eventResetRequested);
+    const auto switchEntry = [this](const char *name, int page, bool on) {
+        connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, this, [this, page, on] {
+            m_tracker.countSettingsChange();
+            m_switches.setOn(page, on);
+        });
+    };
+    switchEntry("mnuAutoEventOn", 1, true);
+    switchEntry("mnuAutoEventOff", 1, false);
+    switchEntry("mnuTabTwoON", 2, true);
+    switchEntry("mnuTabTwoOff", 2, false);
+    m_popup->addSeparator();
+    addEntry(QStringLiteral("AutoInsert To:"), QStringLiteral("mnuvandai"));
+    addEntry(QString(), QStringLiteral("mnuvand"));
+
+    // The menu bar: "&File" opens the pop-up menu, the program's name shows
+    // the main window (horizontal layout only).
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File      "));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    connect(file, &QMenu::aboutToShow, this, [this, file] {
+        file->clear();
+        file->addActions(m_popup->actions());
+    });
+    m_orvaneMenu = menuBar()->addAction(QStringLiteral("Kodalin  "));
+    m_orvaneMenu->setObjectName(QStringLiteral("mnuorvane"));
+    connect(m_orvaneMenu, &QAction::triggered, this, &ButtonBar::mainWindowRequested);
+}
+
+void ButtonBar::followSaveState()
+{
+    const auto apply = [this] {
+        m_actions.value(QStringLiteral("mnusaveset"))->setEnabled(m_tracker.isEnabled(ChangeTracker::Group::Settings));
+        m_actions.value(QStringLiteral("mnuSaveText"))->setEnabled(m_tracker.isEnabled(ChangeTracker::Group::Text));
+        m_actions.value(QStringLiteral("mnuSaveBoth"))->setEnabled(m_tracker.isEnabled(ChangeTracker::Group::Both));
+    };
+    connect(&m_tracker, &ChangeTracker::saveStateChanged, this, apply);
+    apply();
+}
+
+void ButtonBar::followEventSwitches()
+{
+    const auto apply = [this](int page, bool on) {
+        const QString showWhenOff = page == 1 ? QStringLiteral("mnuAutoEventOn") : QStringLiteral("mnuTabTwoON");
+        const QString showWhenOn = page == 1 ? QStringLiteral("mnuAutoEventOff") : QStringLiteral("mnuTabTwoOff");
+        m_actions.value(showWhenOff)->setVisible(!on);
+        m_actions.value(showWhenOn)->setVisible(on);
+    };
+    connect(&m_switches, &EventSwitches::switched, this, apply);
+    apply(1, m_switches.isOn(1));
+    apply(2, m_switches.isOn(2));
+}
+
+void ButtonBar::setPageCaption(int page, const QString &caption)
+{
+    pageButton(page)->setText(caption);
+}
+
+void ButtonBar::setPageToolTip(int page, const QString &toolTip)
+{
+    pageButton(page)->setToolTip(toolTip);
+}
+
+void ButtonBar::setDestinationName(const QString &name)
+{
+    m_actions.value(QStringLiteral("mnuvand"))->setText(name);
+}
+
+void ButtonBar::applyLayout(bool horizontal)
+{
+    if (horizontal)
+        applyHorizontalLayout();
+    else
+        applyVerticalLayout();
+}
+
+void ButtonBar::applyHorizontalLayout()
+{
+    m_horizontal = true;
+    m_actions.value(QStringLiteral("mnuhorizontal"))->setChecked(true);
+    m_actions.value(QStringLiteral("mnuvertical"))->setChecked(false);
+    setWindowTitle(QString());
+    m_orvaneMenu->setVisible(true);
+    m_image->setGeometry(twipsRect(120, 0, 600, 350));
+    for (int i = 0; i < 6; ++i)
+        m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(840 + 720 * i, 0, 600, 360));
+    m_focusHolder->move(Twips::toPixels(5250), 0); // out of view
+    m_rotated->hide();
+    // The window's client area is the bar; the menu bar comes on top.
+    setFixedSize(Twips::toPixels(5250), Twips::toPixels(675) + menuBar()->sizeHint().height());
+}
+
+void ButtonBar::applyVerticalLayout()
+{
+    m_horizontal = false;
+    m_actions.value(QStringLiteral("mnuvertical"))->setChecked(true);
+    m_actions.value(QStringLiteral("mnuhorizontal"))->setChecked(false);
+    m_image->setGeometry(twipsRect(20, 0, 600, 350));
+    m_focusHolder->move(Twips::toPixels(80), Twips::toPixels(500));
+    m_focusHolder->stackUnder(m_pageButtons[0]); // it only holds the focus
+    for (int i = 0; i < 6; ++i)
+        m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(20, 480 + 480 * i, 600, 360));
+    m_rotated->setGeometry(twipsRect(20, 3900, 600, 3000));
+    m_rotated->show();
+    setWindowTitle(QStringLiteral("Orvane"));
+    m_orvaneMenu->setVisible(false);
+    setFixedSize(Twips::toPixels(720), Twips::toPixels(7200) + menuBar()->sizeHint().height());
+}
+
+void ButtonBar::setOnTop(bool onTop)
+{
+    m_actions.value(QStringLiteral("mnuontop"))->setChecked(onTop);
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible)
+        show(); // changing the flag hides the window
+}
+
+void ButtonBar::forceToTop()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    moveToRecordedPosition();
+    copyRecordedToSaved();
+    applyLayout(m_horizontal);
+    show();
+    raise();
+}
+
+void ButtonBar::moveToRecordedPosition()
+{
+    move(Twips::toPixels(m_recordedPosition.x()), Twips::toPixels(m_recordedPosition.y()));
+}
+
+void ButtonBar::recordPosition()
+{
+    m_recordedPosition = QPoint(Twips::fromPixels(x()), Twips::fromPixels(y()));
+    if (!m_savePositionTicked || !m_savePositionTicked())
+        return;
+    if (m_recordedPosition.x() != m_savedPosition.x())
+        m_tracker.countSettingsChange();
+    if (m_recordedPosition.y() != m_savedPosition.y())
+        m_tracker.countSettingsChange();
+}
+
+void ButtonBar::openPopup(const QPoint &globalPosition)
+{
+    m_popup->popup(globalPosition);
+}
+
+bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A right press anywhere on the bar opens the menu and inserts nothing.
+        if (mouse->button() == Qt::RightButton) {
+            openPopup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        // The image takes its press itself, or it would reach the background
+        // and start dragging the bar.
+        if (watched == m_image && mouse->button() == Qt::LeftButton)
+            return true;
+        if (watched == m_background && mouse->button() == Qt::LeftButton) {
+            recordPosition();
+            if (QWindow *window = windowHandle())
+                window->startSystemMove();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_image) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_image->rect().contains(mouse->position().toPoint())) {
+            // The bar takes the focus within itself; asking the window
+            // manager to activate it would race with the target's activation.
+            m_focusHolder->setFocus(); // the bar takes the focus first
+            Q_EMIT templateClicked();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove && watched == m_background) {
+        recordPosition();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ButtonBar::closeEvent(QCloseEvent *event)
+{
+    // The tray icon goes first, whatever the questions about unsaved work.
+    delete m_tray.data();
+    if (m_closeHandler && !m_closeHandler()) {
+        // Cancelled, or a save failed: the program keeps running with the bar.
+        createTray();
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

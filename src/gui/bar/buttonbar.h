@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include "gui/bar/systray.h"
+
+#include <array>
+#include <functional>
+
+class ChangeTracker;
+class EventSwitches;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class RotatedLabel;
+
+
+// The Button Bar: one button per text page and the template image, a menu
+// with the everyday commands, laid out horizontally or vertically, dragged
+// by its background.
+class ButtonBar : public QMainWindow
+{
+    Q_OBJECT
+public:
+    ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *parent = nullptr);
+
+    QPushButton *pageButton(int page) const { return m_pageButtons[std::size_t(page - 1)]; }
+    QLabel *image() const { return m_image; }
+    QMenu *popupMenu() const { return m_popup; }
+    // The tray icon; none while the bar is closing.
+    SysTray *tray() const { return m_tray; }
+    // Shows the bar and brings it to the front.
+    void bringToFront();
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+
+    void setPageCaption(int page, const QString &caption);
+    void setPageToolTip(int page, const QString &toolTip);
+    void setDestinationName(const QString &name);
+    void applyHorizontalLayout();
+    void applyVerticalLayout();
+    void applyLayout(bool horizontal);
+    bool isHorizontal() const { return m_horizontal; }
+
+    // Made topmost when it loads (and by forceToTop); the entry "O&n Top"
+    // shows it.
+    void setOnTop(bool onTop);
+    // Topmost now, at the recorded position, which becomes the saved one.
+    void forceToTop();
+
+    // Positions in twips: the recorded one follows the bar, the saved one is
+    // what the next settings save writes.
+    void setRecordedPosition(QPoint twips) { m_recordedPosition = twips; }
+    QPoint recordedPosition() const { return m_recordedPosition; }
+    QPoint savedPosition() const { return m_savedPosition; }
+    void copyRecordedToSaved() { m_savedPosition = m_recordedPosition; }
+    void moveToRecordedPosition();
+    // Records where the bar is; counts a change for each edge that left the
+    // saved position while the "Save Pos?" box is ticked.
+    void recordPosition();
+
+    void setSavePositionTicked(std::function<bool()> ticked) { m_savePositionTicked = std::move(ticked); }
+    // Decides whether a close request ends the program (true) or is refused.
+    void setCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
+
+Q_SIGNALS:
+    void setupRequested();
+    void mainWindowRequested();
+    void saveSettingsRequested();
+    void saveTextRequested();
+    void saveBothRequested();
+    void exitRequested();
+    void layoutRequested(bool horizontal);
+    void pageButtonClicked(int page);
+    void templateClicked();
+    void eventResetRequested();
+    void helpRequested(int command);
+    void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAction *addEntry(const QString &caption, const QString &name);
+    void buildMenus();
+    void followSaveState();
+    void followEventSwitches();
+    void openPopup(const QPoint &globalPosition);
+    void createTray();
+    void onTrayMenuClick(int index, const QString &key);
+
+    ChangeTracker &m_tracker;
+    EventSwitches &m_switches;
+    QWidget *m_background;
+    std::array<QPushButton *, 6> m_pageButtons{};
+    QLabel *m_image;
+    QPushButton *m_focusHolder;
+    RotatedLabel *m_rotated;
+    QMenu *m_popup = nullptr;
+    QPointer<SysTray> m_tray;
+    QAction *m_orvaneMenu = nullptr;
+    QHash<QString, QAction *> m_actions;
+    bool m_horizontal = true;
+    QPoint m_recordedPosition{100, 100};
+    QPoint m_savedPosition{100, 100};
+    std::function<bool()> m_savePositionTicked;
+    std::function<bool()> m_closeHandler;
+};

@@ -1,0 +1,21 @@
+#include "gui/dialogs/savelistwindow.h"
+
+#include "gui/main/windowplacement.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+SaveListWindow::SaveListWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmshowsave"));
+    setWindowTitle(QStringLiteral("Saving Text Files"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Saving the following files."), this));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lstsavefile"));
+    layout->addWidget(m_list);
+    resize(240, 200);
+    WindowPlacement::centerForm(this);
+}

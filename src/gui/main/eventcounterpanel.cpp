@@ -1,0 +1,31 @@
+#include "gui/main/eventcounterpanel.h"
+
+#include "gui/main/widgetfactory.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace WidgetFactory;
+
+EventCounterPanel::EventCounterPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picevent1"));
+    auto *layout = new QFormLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The page's settings column is narrow: labels above their boxes.
+    layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    m_switch = checkBox(this, QStringLiteral("chkEventON"), QStringLiteral("Event ON"));
+    m_event = entryBox(this, QStringLiteral("txtEvent"));
+    m_startCount = entryBox(this, QStringLiteral("txtStartCount"));
+    m_counter = label(this, QStringLiteral("lblCounter"), QStringLiteral("0"));
+    m_reset = button(this, QStringLiteral("cmdEventReset"), QStringLiteral("Event Reset"));
+    layout->addRow(m_switch);
+    layout->addRow(QStringLiteral("Event to  Auto Increase"), m_event);
+    layout->addRow(QStringLiteral("Starting Count"), m_startCount);
+    layout->addRow(QStringLiteral("Cur Count"), m_counter);
+    layout->addRow(m_reset);
+}

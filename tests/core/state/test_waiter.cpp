@@ -1,0 +1,53 @@
+#include "core/state/waiter.h"
+#include "fakeclock.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+class TestWaiter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void waits_data();
+    void waits();
+    void keepsHandlingEvents();
+};
+
+void TestWaiter::waits_data()
+{
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("atLeastMs");
+    QTest::newRow("zero returns at once") << QTime(10, 0) << 0 << 0;
+    QTest::newRow("negative returns at once") << QTime(10, 0) << -3 << 0;
+    QTest::newRow("three seconds") << QTime(10, 0) << 3 << 3000;
+    QTest::newRow("across midnight") << QTime(23, 59, 58) << 4 << 4000;
+}
+
+void TestWaiter::waits()
+{
+    QFETCH(QTime, start);
+    QFETCH(int, seconds);
+    QFETCH(int, atLeastMs);
+    FakeClock clock(QDateTime(QDate(2026, 12, 31), start));
+    clock.setStepMs(250); // every reading moves the clock on
+    const QDateTime begin = clock.now();
+    Waiter(clock).wait(seconds);
+    const qint64 elapsed = begin.msecsTo(clock.now());
+    QVERIFY2(elapsed >= atLeastMs, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed <= atLeastMs + 1000, qPrintable(QString::number(elapsed)));
+}
+
+void TestWaiter::keepsHandlingEvents()
+{
+    FakeClock clock;
+    clock.setStepMs(100);
+    bool handled = false;
+    QTimer::singleShot(0, this, [&handled] { handled = true; });
+    Waiter(clock).wait(2);
+    QVERIFY(handled);
+}
+
+QTEST_GUILESS_MAIN(TestWaiter)
+#include "test_waiter.moc"

@@ -1,0 +1,208 @@
+#include "gui/bar/buttonbar.h"
+#include "gui/bar/systray.h"
+#include "programrun.h"
+#include "core/settings/inisettingsstore.h"
+#include "gui/main/eventcounterpanel.h"
+#include "gui/main/mainwindow.h"
+#include "gui/main/pagetextedit.h"
+#include "gui/main/setuppage.h"
+#include "gui/main/textpage.h"
+#include "core/state/twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run : ProgramRun
+{
+    explicit Run(const QString &settingsFile)
+        : ProgramRun(settingsFile)
+    {
+        desktop.windows = {"Project1 - Microsoft Visual Basic [Design]"};
+    }
+    ButtonBar *bar() { return program.buttonBar(); }
+};
+} // namespace
+
+class TestButtonBar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void layouts();
+    void pageButtonsInsertTheirPages();
+    void rightClickOpensTheMenuAndInsertsNothing();
+    void eventSwitchesFollowEachOther();
+    void savedPositionChangesOnlyWhenAsked();
+    void trayMenuAndCommands();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previous;
+};
+
+void TestButtonBar::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+}
+
+void TestButtonBar::cleanup()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void TestButtonBar::layouts()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    ButtonBar *bar = run.bar();
+    QVERIFY(bar->isHorizontal());
+    QCOMPARE(bar->centralWidget()->size(), QSize(Twips::toPixels(5250), Twips::toPixels(675)));
+    QCOMPARE(bar->pageButton(3)->geometry(), QRect(Twips::toPixels(2280), 0, Twips::toPixels(600), Twips::toPixels(360)));
+    QVERIFY(bar->action("mnuhorizontal")->isChecked());
+    QVERIFY(bar->action("mnuontop")->isChecked());
+    QVERIFY(bar->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(bar->menuBar()->findChild<QAction *>("mnuorvane")->isVisible());
+
+    // The bar's menu lays it out vertically and the main window's option follows.
+    bar->action("mnuvertical")->trigger();
+    QVERIFY(!bar->isHorizontal());
+    QCOMPARE(bar->centralWidget()->size(), QSize(Twips::toPixels(720), Twips::toPixels(7200)));
+    QCOMPARE(bar->pageButton(2)->pos(), QPoint(Twips::toPixels(20), Twips::toPixels(960)));
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Orvane"));
+    QVERIFY(!bar->menuBar()->findChild<QAction *>("mnuorvane")->isVisible());
+    QVERIFY(run.program.mainWindow()->setupPageWidget()->optvertical->isChecked());
+    QVERIFY(run.program.tracker().settingsChanged() > 0);
+
+    run.program.mainWindow()->setupPageWidget()->opthorizontal->setChecked(true);
+    QVERIFY(bar->isHorizontal());
+    QVERIFY(bar->action("mnuhorizontal")->isChecked());
+    QVERIFY(!bar->action("mnuvertical")->isChecked());
+}
+
+void TestButtonBar::pageButtonsInsertTheirPages()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    run.program.mainWindow()->textPage(3)->textBox()->setPlainText("third page");
+    QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
+    QTest::mouseClick(run.bar()->image(), Qt::LeftButton);
+    QCOMPARE(run.desktop.received.size(), 2);
+    QCOMPARE(run.desktop.received.at(0), QStringLiteral("Project1 - Microsoft Visual Basic [Design]: third page"));
+    QVERIFY(run.desktop.received.at(1).endsWith(run.program.templateText()));
+
+    // The target gone: the bar's report, the text left on the clipboard.
+    run.desktop.windows.clear();
+    QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Auto Insertion Error"));
+    QCOMPARE(run.desktop.clipboard, QStringLiteral("third page"));
+}
+
+void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    QTest::mousePress(run.bar()->pageButton(1), Qt::RightButton);
+    QTRY_VERIFY(run.bar()->popupMenu()->isVisible());
+    run.bar()->popupMenu()->hide();
+    QTest::mouseRelease(run.bar()->pageButton(1), Qt::RightButton);
+    QVERIFY(run.desktop.calls.isEmpty());
+}
+
+void TestButtonBar::eventSwitchesFollowEachOther()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    ButtonBar *bar = run.bar();
+    QCheckBox *box = run.program.mainWindow()->eventCounter()->eventSwitch();
+    QVERIFY(bar->action("mnuAutoEventOn")->isVisible());
+    QVERIFY(!bar->action("mnuAutoEventOff")->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("Event OFF"));
+
+    bar->action("mnuAutoEventOn")->trigger();
+    QVERIFY(box->isChecked());
+    QCOMPARE(box->text(), QStringLiteral("Event ON"));
+    QVERIFY(!bar->action("mnuAutoEventOn")->isVisible());
+    QVERIFY(bar->action("mnuAutoEventOff")->isVisible());
+    QVERIFY(run.program.tracker().settingsChanged() > 0);
+
+    box->setChecked(false);
+    QVERIFY(bar->action("mnuAutoEventOn")->isVisible());
+    QVERIFY(!run.program.eventSwitches().isOn(1));
+
+    // Reset from the bar.
+    run.program.eventSwitches().setOn(1, true);
+    QTest::mouseClick(bar->pageButton(1), Qt::LeftButton);
+    QCOMPARE(run.program.state().eventCount, 1);
+    bar->action("mnuEventReset")->trigger();
+    QCOMPARE(run.program.state().eventCount, 0);
+    QCOMPARE(run.program.mainWindow()->eventCounter()->counter()->text(), QStringLiteral("0"));
+}
+
+void TestButtonBar::savedPositionChangesOnlyWhenAsked()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    ButtonBar *bar = run.bar();
+    QCOMPARE(bar->savedPosition(), QPoint(100, 100));
+    bar->move(40, 60); // dragged
+    bar->recordPosition();
+    QCOMPARE(bar->recordedPosition(), QPoint(600, 900));
+    QCOMPARE(run.program.tracker().settingsChanged(), 0); // "Save Pos?" not ticked
+
+    run.program.saveCommands().saveSettings();
+    QCOMPARE(IniSettingsStore(m_dir->filePath("Kodalin.ini")).read("Preferences", "OpenLeft", {}), QStringLiteral("100"));
+
+    run.program.mainWindow()->setupPageWidget()->chkSaveNewPos->setChecked(true);
+    QCOMPARE(bar->savedPosition(), QPoint(600, 900));
+    bar->move(50, 60);
+    const int before = run.program.tracker().settingsChanged();
+    bar->recordPosition();
+    QCOMPARE(run.program.tracker().settingsChanged(), before + 1); // only the left edge moved
+    run.program.saveCommands().saveSettings();
+    IniSettingsStore stored(m_dir->filePath("Kodalin.ini"));
+    QCOMPARE(stored.read("Preferences", "OpenLeft", {}), QStringLiteral("600"));
+    QCOMPARE(stored.read("Preferences", "OpenTop", {}), QStringLiteral("900"));
+    QVERIFY(!run.program.mainWindow()->setupPageWidget()->chkSaveNewPos->isChecked());
+}
+
+void TestButtonBar::trayMenuAndCommands()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    ButtonBar *bar = run.bar();
+    SysTray *tray = bar->tray();
+    QVERIFY(tray);
+    QCOMPARE(tray->ToolTip(), QStringLiteral("Kodalin"));
+    QStringList items;
+    for (int i = 0; i < 6; ++i)
+        items << tray->model().item(i).caption + "/" + tray->model().item(i).key;
+    QCOMPARE(items, (QStringList{"Open Kodalin/open", "Stay on top/Top", "-/", "Open Set-up Screen/Setup", "-/",
+                                 "Exit Kodalin/close"}));
+    QCOMPARE(tray->DefaultMenuIndex(), 0);
+
+    bar->hide();
+    Q_EMIT tray->MenuClick(0, "open");
+    QVERIFY(bar->isVisible());
+    Q_EMIT tray->MenuClick(3, "Setup");
+    QVERIFY(run.program.mainWindow()->isVisible());
+
+    // Exit from the tray: the icon goes, then the program ends.
+    Q_EMIT tray->MenuClick(5, "close");
+    QTRY_COMPARE(run.terminator.count(), 1);
+    QVERIFY(!bar->tray());
+}
+
+QTEST_MAIN(TestButtonBar)
+#include "test_buttonbar.moc"

@@ -1,0 +1,522 @@
+#include "core/state/appstate.h"
+#include "core/state/errorreporter.h"
+#include "core/state/shellopener.h"
+#include "gui/database/databasecontroller.h"
+#include "platform/database/recordset.h"
+#include "platform/database/snippetdatabase.h"
+#include "recordingshell.h"
+#include "scripteddialogs.h"
+#include "scriptedprompts.h"
+#include "core/settings/settingsvalues.h"
+#include "gui/database/databasepage.h"
+#include "gui/main/pagetextedit.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <sys/stat.h>
+
+// The DataBase page driven through its controller, on small databases of
+// numbered records ("r1" .. "rN" in Function1).
+class TestDatabaseController : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startPosition_data();
+    void startPosition();
+    void firstStartCreatesTheStarterDatabase();
+    void unusableFileLeavesNoDatabase();
+    void deleteFollowsTheRecordCount();
+    void deleteAnsweredNoOrAtTheEnd();
+    void validation_data();
+    void validation();
+    void addThenSave();
+    void editThenMove();
+    void pickListsFilledAroundARecord();
+    void undo();
+    void navigationAtBothEnds();
+    void closingWithEditsSavesThem();
+    void location();
+    void readOnlyDatabaseIsShownForReading();
+
+private:
+    QString makeDatabase(int records, const QString &name = QStringLiteral("kodalin.mdb"));
+    void openAtLoad(int records);
+    QStringList stored(const QString &field) const;
+    QString shown() const { return m_page->cmb1db->currentText(); }
+    void click(DataControl::Move move) { QTest::mouseClick(m_page->Data1->button(move), Qt::LeftButton); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    AppState m_state;
+    SettingsValues m_settings;
+    ScriptedPrompts m_prompts;
+    ScriptedDialogs m_dialogs;
+    RecordingShell m_shell;
+    std::unique_ptr<ErrorReporter> m_errors;
+    std::unique_ptr<ShellOpener> m_opener;
+    std::unique_ptr<DatabasePage> m_page;
+    std::unique_ptr<DatabaseController> m_db;
+    std::unique_ptr<QSignalSpy> m_counts;
+};
+
+void TestDatabaseController::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_state = AppState();
+    m_state.startDir = m_dir->path();
+    m_prompts = ScriptedPrompts();
+    m_dialogs = ScriptedDialogs();
+    m_shell = RecordingShell();
+    m_errors = std::make_unique<ErrorReporter>(m_prompts, m_state);
+    m_opener = std::make_unique<ShellOpener>(m_shell, m_prompts);
+    m_page = std::make_unique<DatabasePage>();
+    m_page->txtfun[0]->setText(QStringLiteral("Language"));
+    m_db = std::make_unique<DatabaseController>(
+        m_page.get(), DatabaseController::Seams{m_state, m_settings, m_prompts, m_dialogs, *m_errors, *m_opener},
+        DatabaseController::defaultPath(m_dir->path()));
+    m_counts = std::make_unique<QSignalSpy>(m_db.get(), &DatabaseController::recordCountTextChanged);
+}
+
+void TestDatabaseController::cleanup()
+{
+    QVERIFY2(m_prompts.allAnswersUsed(), "a queued answer was not asked for");
+    m_counts.reset();
+    m_db.reset();
+    m_page.reset();
+}
+
+QString TestDatabaseController::makeDatabase(int records, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    SnippetDatabase::create(path, SnippetDatabase::Content::Empty);
+    const SnippetDatabase database = SnippetDatabase::open(path);
+    RecordSet rs(database);
+    for (int i = 1; i <= records; ++i) {
+        rs.addNew();
+        rs.setValue(QStringLiteral("Function1"), QStringLiteral("r%1").arg(i));
+        rs.setValue(QStringLiteral("Function3"), QStringLiteral("third %1").arg(i));
+        rs.setValue(QStringLiteral("ProgramCode"), QStringLiteral("line 1 of r%1\r\nline 2").arg(i));
+        rs.update();
+    }
+    return path;
+}
+
+void TestDatabaseController::openAtLoad(int records)
+{
+    makeDatabase(records);
+    m_state.loading = true;
+    m_db->openDefaultDatabase();
+    m_db->positionAtLoad();
+    m_state.loading = false;
+}
+
+QStringList TestDatabaseController::stored(const QString &field) const
+{
+    const SnippetDatabase database = SnippetDatabase::open(m_db->databasePath());
+    RecordSet rs(database);
+    QStringList values;
+    for (; !rs.eof(); rs.moveNext())
+        values << rs.text(field);
+    return values;
+}
+
+void TestDatabaseController::startPosition_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("deleteEnabled");
+    QTest::newRow("second of five") << 5 << "r2" << true;
+    QTest::newRow("second of three") << 3 << "r2" << true;
+    QTest::newRow("two") << 2 << "r2" << false;
+    QTest::newRow("only one: the last") << 1 << "r1" << false;
+}
+
+void TestDatabaseController::startPosition()
+{
+    QFETCH(int, records);
+    QFETCH(QString, first);
+    QFETCH(bool, deleteEnabled);
+    openAtLoad(records);
+    QCOMPARE(shown(), first);
+    QCOMPARE(m_page->txt1db->text(), QStringLiteral("third %1").arg(first.mid(1)));
+    QCOMPARE(m_page->RichTextBox8->toPlainText(), QStringLiteral("line 1 of %1\nline 2").arg(first));
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  %1 Records").arg(records));
+    const RecordCommandState state = m_db->commandState();
+    QCOMPARE(state.deleteEnabled, deleteEnabled);
+    QCOMPARE(state.deleteButtonToolTip, deleteEnabled ? QStringLiteral("Delete Database Record")
+                                                      : QStringLiteral("Delete Disabled, Only 2 records left"));
+    QVERIFY(!state.saveEnabled);
+    QVERIFY(state.addEnabled);
+    QVERIFY(m_prompts.shown().isEmpty());
+}
+
+void TestDatabaseController::firstStartCreatesTheStarterDatabase()
+{
+    QVERIFY(!QFile::exists(m_db->defaultDatabasePath()));
+    m_db->openDefaultDatabase();
+    QVERIFY(m_db->isOpen());
+    QVERIFY(QFile::exists(m_db->defaultDatabasePath()));
+    QVERIFY(m_db->recordSet()->recordCount() >= 3);
+    QVERIFY(!shown().isEmpty());
+}
+
+void TestDatabaseController::unusableFileLeavesNoDatabase()
+{
+    openAtLoad(3);
+    QFile junk(m_dir->filePath("junk.mdb"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    QSignalSpy unavailable(m_db.get(), &DatabaseController::databaseUnavailable);
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, m_db->setDatabaseFile(junk.fileName()));
+    QCOMPARE(unavailable.count(), 1);
+    QVERIFY(!m_db->isOpen());
+    QVERIFY(m_db->recordSet() == nullptr);
+    QVERIFY(shown().isEmpty());
+    QVERIFY(!m_page->cmb1db->isEnabled());
+    const RecordCommandState state = m_db->commandState();
+    QVERIFY(!state.addEnabled && !state.saveEnabled && !state.deleteEnabled);
+    // The commands say there is nothing to work on instead of failing silently.
+    m_db->runFromToolbar(DatabaseController::Command::Save);
+    QCOMPARE(m_prompts.shown().size(), 1);
+}
+
+void TestDatabaseController::deleteFollowsTheRecordCount()
+{
+    openAtLoad(3);
+    QVERIFY(m_db->commandState().deleteEnabled);
+    QCOMPARE(m_db->commandState().deleteButtonToolTip, QStringLiteral("Delete Database Record"));
+
+    m_prompts.answer(Prompts::Answer::Yes);
+    m_db->runFromMenu(DatabaseController::Command::Delete);
+    const Prompts::Message question = m_prompts.shown().constLast();
+    QCOMPARE(question.text, QStringLiteral("Are you sure you want to delete\r\nthis record?"));
+    QCOMPARE(question.buttons, Prompts::Buttons::YesNo);
+    QCOMPARE(question.icon, Prompts::Icon::Question);
+    QCOMPARE(question.defaultButton, 2);
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r3"}));
+    QCOMPARE(shown(), QStringLiteral("r3"));
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  2 Records"));
+    QVERIFY(!m_db->commandState().deleteEnabled);
+    QCOMPARE(m_db->commandState().deleteButtonToolTip, QStringLiteral("Delete Disabled, Only 2 records left"));
+
+    // With two records left, deleting is refused and nothing is asked.
+    m_prompts.clear();
+    m_db->dbDelete();
+    QCOMPARE(m_prompts.shown().size(), 1);
+    QCOMPARE(m_prompts.shown().at(0).title, QStringLiteral("Delete Note"));
+    QCOMPARE(m_prompts.shown().at(0).icon, Prompts::Icon::Exclamation);
+    QCOMPARE(m_prompts.shown().at(0).text, QStringLiteral("Unable to delete when there\r\nare 2 records or less.\r\n"
+                                                          "You must add additional records\r\nbefore deleting these."));
+    QCOMPARE(stored("Function1").size(), 2);
+}
+
+void TestDatabaseController::deleteAnsweredNoOrAtTheEnd()
+{
+    openAtLoad(4);
+    m_counts->clear();
+    m_prompts.answer(Prompts::Answer::No);
+    m_db->dbDelete();
+    QCOMPARE(stored("Function1").size(), 4);
+    QCOMPARE(m_counts->size(), 1); // the counter is refreshed all the same
+
+    click(DataControl::Move::Last);
+    m_prompts.answer(Prompts::Answer::Yes);
+    m_db->runFromToolbar(DatabaseController::Command::Delete);
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3"}));
+    QCOMPARE(shown(), QStringLiteral("r3"));
+}
+
+void TestDatabaseController::validation_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("ok");
+    // how: 0 save, 1 add a new record, 2 move to the next record
+    for (bool ok : {true, false}) {
+        const char *answer = ok ? "OK" : "Cancel";
+        QTest::addRow("save, %s", answer) << 0 << ok;
+        QTest::addRow("add, %s", answer) << 1 << ok;
+        QTest::addRow("move, %s", answer) << 2 << ok;
+    }
+}
+
+void TestDatabaseController::validation()
+{
+    QFETCH(int, how);
+    QFETCH(bool, ok);
+    openAtLoad(4);
+    m_page->cmb1db->setCurrentText(QString());
+    m_page->txt1db->setText(QStringLiteral("changed"));
+    QVERIFY(m_db->commandState().saveEnabled);
+
+    m_prompts.answer(ok ? Prompts::Answer::Ok : Prompts::Answer::Cancel);
+    if (how == 0)
+        m_db->runFromMenu(DatabaseController::Command::Save);
+    else if (how == 1)
+        m_db->runFromToolbar(DatabaseController::Command::Add);
+    else
+        click(DataControl::Move::Next);
+
+    QCOMPARE(m_prompts.shown().size(), 1);
+    const Prompts::Message message = m_prompts.shown().at(0);
+    QCOMPARE(message.text, QStringLiteral("You must enter data in  Language"));
+    QCOMPARE(message.buttons, Prompts::Buttons::OkCancel);
+    QCOMPARE(message.icon, Prompts::Icon::Exclamation);
+    QCOMPARE(message.title, QStringLiteral("Kodalin"));
+    // Nothing reaches the database either way.
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3", "r4"}));
+    QCOMPARE(stored("Function3").at(1), QStringLiteral("third 2"));
+    if (ok) {
+        // The user stays to complete the record, edits and all.
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(m_page->txt1db->text(), QStringLiteral("changed"));
+        QCOMPARE(m_db->recordSet()->editMode(), RecordSet::EditMode::None);
+        QVERIFY(m_db->commandState().saveEnabled);
+        // Completing it and saving writes it.
+        m_page->cmb1db->setCurrentText(QStringLiteral("done"));
+        m_db->runFromMenu(DatabaseController::Command::Save);
+        QCOMPARE(stored("Function1"), QStringList({"r1", "done", "r3", "r4"}));
+        QCOMPARE(stored("Function3").at(1), QStringLiteral("changed"));
+    } else {
+        // The edits are given up and the action goes on.
+        const QString expected[] = {QStringLiteral("r4"), QString(), QStringLiteral("r3")};
+        QCOMPARE(shown(), expected[how]);
+        if (how == 1)
+            QCOMPARE(m_db->recordSet()->editMode(), RecordSet::EditMode::Adding);
+    }
+}
+
+void TestDatabaseController::addThenSave()
+{
+    openAtLoad(3);
+    QSignalSpy states(m_db.get(), &DatabaseController::commandStateChanged);
+    m_db->runFromMenu(DatabaseController::Command::Add);
+    QVERIFY(m_prompts.shown().isEmpty());
+    QVERIFY(shown().isEmpty());
+    QVERIFY(m_page->RichTextBox8->toPlainText().isEmpty());
+    QVERIFY(m_db->commandState().saveEnabled);
+    QVERIFY(!states.isEmpty());
+
+    m_page->cmb1db->setCurrentText(QStringLiteral("new one"));
+    m_page->txtlocationdb->setText(QStringLiteral("/tmp/file.txt"));
+    m_page->RichTextBox8->setPlainText(QStringLiteral("a\nb"));
+    m_db->runFromToolbar(DatabaseController::Command::Save);
+    QVERIFY(m_prompts.shown().isEmpty());
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3", "new one"}));
+    QCOMPARE(stored("Location").last(), QStringLiteral("/tmp/file.txt"));
+    QCOMPARE(stored("ProgramCode").last(), QStringLiteral("a\nb"));
+    // Fields left empty stay without a value.
+    QVERIFY(!m_db->recordSet()->value(QStringLiteral("Function2")).isValid());
+    QCOMPARE(shown(), QStringLiteral("new one"));
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  4 Records"));
+    QVERIFY(!m_db->commandState().saveEnabled);
+    QVERIFY(m_db->commandState().addEnabled);
+
+    // Saving with nothing edited asks nothing and ends on the last record.
+    click(DataControl::Move::First);
+    m_db->runFromMenu(DatabaseController::Command::Save);
+    QVERIFY(m_prompts.shown().isEmpty());
+    QCOMPARE(shown(), QStringLiteral("new one"));
+}
+
+void TestDatabaseController::editThenMove()
+{
+    openAtLoad(4);
+    m_page->txt1db->setText(QStringLiteral("edited"));
+    m_page->RichTextBox8->append(QStringLiteral("line 3"));
+    click(DataControl::Move::Next);
+    QVERIFY(m_prompts.shown().isEmpty());
+    QCOMPARE(shown(), QStringLiteral("r3"));
+    QCOMPARE(stored("Function3").at(1), QStringLiteral("edited"));
+    // The stored code keeps its CR LF line ends.
+    QCOMPARE(stored("ProgramCode").at(1), QStringLiteral("line 1 of r2\r\nline 2\r\nline 3"));
+    QCOMPARE(stored("Function1").at(1), QStringLiteral("r2"));
+
+    // A record shown and left without edits is neither checked nor written,
+    // even with an empty first field.
+    m_page->cmb1db->setCurrentText(QString());
+    m_page->cmb1db->setCurrentText(QStringLiteral("r3"));
+    click(DataControl::Move::Previous);
+    QVERIFY(m_prompts.shown().isEmpty());
+    QCOMPARE(m_page->txt1db->text(), QStringLiteral("edited"));
+}
+
+void TestDatabaseController::pickListsFilledAroundARecord()
+{
+    openAtLoad(3);
+    // The main window fills the lists while a record is on screen.
+    m_page->cmb1db->addItems({QStringLiteral("Visual Basic"), QStringLiteral("SQL")});
+    m_page->cmb2db->addItem(QStringLiteral("Files"));
+    QCOMPARE(shown(), QStringLiteral("r2"));
+    QVERIFY(m_page->cmb2db->currentText().isEmpty());
+    QVERIFY(!m_db->commandState().saveEnabled);
+    click(DataControl::Move::Next);
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3"}));
+
+    // Choosing an entry is an edit like typing.
+    m_page->cmb1db->setCurrentIndex(1);
+    QVERIFY(m_db->commandState().saveEnabled);
+    click(DataControl::Move::First);
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "SQL"}));
+    QCOMPARE(shown(), QStringLiteral("r1"));
+    QVERIFY(m_prompts.shown().isEmpty());
+}
+
+void TestDatabaseController::undo()
+{
+    openAtLoad(3);
+    m_page->cmb1db->setCurrentText(QStringLiteral("other"));
+    m_page->RichTextBox8->setPlainText(QStringLiteral("other code"));
+    m_db->runFromToolbar(DatabaseController::Command::Undo);
+    QCOMPARE(shown(), QStringLiteral("r2"));
+    QCOMPARE(m_page->RichTextBox8->toPlainText(), QStringLiteral("line 1 of r2\nline 2"));
+    QVERIFY(!m_db->commandState().saveEnabled);
+
+    m_db->dbAddNew();
+    m_page->cmb1db->setCurrentText(QStringLiteral("never saved"));
+    m_db->runFromMenu(DatabaseController::Command::Undo);
+    QCOMPARE(m_db->recordSet()->editMode(), RecordSet::EditMode::None);
+    QCOMPARE(shown(), QStringLiteral("r2"));
+    click(DataControl::Move::Next);
+    QVERIFY(m_prompts.shown().isEmpty());
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3"}));
+}
+
+void TestDatabaseController::navigationAtBothEnds()
+{
+    openAtLoad(3);
+    m_counts->clear();
+    click(DataControl::Move::First);
+    QCOMPARE(shown(), QStringLiteral("r1"));
+    QCOMPARE(m_counts->size(), 1); // every press on the bar refreshes the counter
+    click(DataControl::Move::Previous);
+    QCOMPARE(shown(), QStringLiteral("r1"));
+    QVERIFY(!m_db->recordSet()->bof());
+    click(DataControl::Move::Last);
+    QCOMPARE(shown(), QStringLiteral("r3"));
+    click(DataControl::Move::Next);
+    QCOMPARE(shown(), QStringLiteral("r3"));
+    QVERIFY(!m_db->recordSet()->eof());
+    click(DataControl::Move::Previous);
+    QCOMPARE(shown(), QStringLiteral("r2"));
+    QCOMPARE(m_page->Data1->toolTip(), QStringLiteral("Database Control- Moves between Records"));
+    QVERIFY(m_prompts.shown().isEmpty());
+}
+
+void TestDatabaseController::closingWithEditsSavesThem()
+{
+    openAtLoad(3);
+    m_page->txt2db->setText(QStringLiteral("fourth"));
+    QVERIFY(m_db->queryUnload());
+    QCOMPARE(stored("Function4").at(1), QStringLiteral("fourth"));
+
+    // A new record without its first field is questioned: OK keeps the window.
+    m_db->dbAddNew();
+    m_page->txt1db->setText(QStringLiteral("half done"));
+    m_prompts.answer(Prompts::Answer::Ok);
+    QVERIFY(!m_db->queryUnload());
+    QCOMPARE(m_page->txt1db->text(), QStringLiteral("half done"));
+    // Cancel on saving it drops the new record instead of writing it without
+    // its first field; the save ends on the last record.
+    m_prompts.answer(Prompts::Answer::Cancel);
+    m_db->runFromMenu(DatabaseController::Command::Save);
+    QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3"}));
+    QCOMPARE(m_db->recordSet()->editMode(), RecordSet::EditMode::None);
+    QCOMPARE(shown(), QStringLiteral("r3"));
+}
+
+void TestDatabaseController::location()
+{
+    openAtLoad(3);
+    m_dialogs.files.push_back(std::nullopt);
+    m_dialogs.files.push_back(m_dir->filePath("chosen.txt"));
+    QTest::mouseClick(m_page->cmdopendb, Qt::LeftButton);
+    QCOMPARE(m_dialogs.requests.size(), 1);
+    QCOMPARE(m_dialogs.requests.at(0).title, QStringLiteral("Select Other Item to Open"));
+    QCOMPARE(m_dialogs.requests.at(0).folder, m_dir->path());
+    QVERIFY(m_page->txtlocationdb->text().isEmpty());
+    QVERIFY(!m_db->commandState().saveEnabled);
+
+    QTest::mouseClick(m_page->cmdopendb, Qt::LeftButton);
+    QCOMPARE(m_db->currentLocation(), m_dir->filePath("chosen.txt"));
+    QVERIFY(m_db->commandState().saveEnabled);
+    QTest::mouseClick(m_page->cmdgodb, Qt::LeftButton);
+    QCOMPARE(m_shell.opened, QStringList{m_dir->filePath("chosen.txt")});
+
+    m_shell.result = Shell::FileNotFound;
+    QTest::mouseClick(m_page->cmdgodb, Qt::LeftButton);
+    QCOMPARE(m_prompts.texts(), QStringList{"File not found"});
+}
+
+void TestDatabaseController::readOnlyDatabaseIsShownForReading()
+{
+    // Marked read-only for everyone: also for root, whom the system lets write.
+    const QString path = makeDatabase(5);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    m_state.loading = true;
+    m_db->openDefaultDatabase();
+    m_db->positionAtLoad();
+    m_state.loading = false;
+
+    QVERIFY(m_db->isReadOnly());
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  5 Records (read-only)"));
+    RecordCommandState state = m_db->commandState();
+    QVERIFY(state.readOnly);
+    QVERIFY(!state.addEnabled && !state.saveEnabled && !state.deleteEnabled);
+    QCOMPARE(state.deleteButtonToolTip, QStringLiteral("Delete Disabled, the Database is read-only"));
+    // The record can be read and copied, not typed into.
+    QVERIFY(m_page->cmb1db->isEnabled());
+    for (QLineEdit *box : {m_page->cmb1db->lineEdit(), m_page->cmb2db->lineEdit(), m_page->txt1db, m_page->txt2db,
+                           m_page->txtlocationdb})
+        QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    QVERIFY(m_page->RichTextBox8->isReadOnly());
+    QVERIFY(!m_page->cmdopendb->isEnabled());
+    QTest::keyClicks(m_page->txt1db, QStringLiteral("typed"));
+    QCOMPARE(m_page->txt1db->text(), QStringLiteral("third 2"));
+
+    // A pick-list entry chosen for the first field cannot be kept, and
+    // nothing holds the user on the record: moving on just moves on.
+    m_page->cmb1db->addItem(QStringLiteral("C++"));
+    m_page->cmb1db->setCurrentIndex(m_page->cmb1db->findText(QStringLiteral("C++")));
+    QCOMPARE(shown(), QStringLiteral("C++"));
+    click(DataControl::Move::Next);
+    QCOMPARE(shown(), QStringLiteral("r3"));
+    click(DataControl::Move::Previous);
+    QCOMPARE(shown(), QStringLiteral("r2"));
+    QVERIFY(m_prompts.shown().isEmpty());
+    // Commands started anyway say why they cannot run.
+    m_db->runFromToolbar(DatabaseController::Command::Add);
+    QCOMPARE(m_prompts.shown().size(), 1);
+    const QString refusal = m_prompts.shown().last().text;
+    QVERIFY2(refusal.contains(QLatin1String("read-only")), qPrintable(refusal));
+    QVERIFY(m_db->queryUnload());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+
+    // Another database that may be written is edited as usual again.
+    QVERIFY(m_db->setDatabaseFile(makeDatabase(3, QStringLiteral("writable.mdb"))));
+    QVERIFY(!m_db->isReadOnly());
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  3 Records"));
+    state = m_db->commandState();
+    QVERIFY(!state.readOnly && state.addEnabled && state.deleteEnabled);
+    QCOMPARE(state.deleteButtonToolTip, QStringLiteral("Delete Database Record"));
+    QVERIFY(!m_page->txt1db->isReadOnly() && !m_page->cmb1db->lineEdit()->isReadOnly());
+    QVERIFY(!m_page->RichTextBox8->isReadOnly());
+    QVERIFY(m_page->cmdopendb->isEnabled());
+}
+
+QTEST_MAIN(TestDatabaseController)
+#include "test_databasecontroller.moc"

@@ -1,0 +1,381 @@
+#include "core/state/appstate.h"
+#include "core/state/errorreporter.h"
+#include "core/state/shellopener.h"
+#include "databasefixture.h"
+#include "gui/database/databasecontroller.h"
+#include "core/database/findcriteria.h"
+#include "gui/database/recordfinder.h"
+#include "platform/database/databaseerrors.h"
+#include "platform/database/recordset.h"
+#include "recordingshell.h"
+#include "scripteddialogs.h"
+#include "scriptedprompts.h"
+#include "core/settings/settingsvalues.h"
+#include "gui/database/databasepage.h"
+#include "core/state/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// Find on the DataBase page over a small fixture:
+//   1 apple, 2 banana, 3 Apple tart, 4 cherry, 5 apple pie, 6 date
+// (Function1; Function2 holds "fruit" or "cake", the code "Sub n()").
+class TestRecordFinder : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void openAndClose_data();
+    void openAndClose();
+    void foundSet_data();
+    void foundSet();
+    void noMatch();
+    void engineErrorsChangeNothing_data();
+    void engineErrorsChangeNothing();
+    void likeAfterTheOperatorLosesFocus();
+    void newFind();
+    void navigationAfterCloseReportsTheMissingOperator();
+    void helpIcon();
+
+private:
+    QString shown() const { return m_page->cmb1db->currentText(); }
+    void choose(int option, const QString &op, const QString &keyword);
+    QStringList texts() const { return m_prompts.texts(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    AppState m_state;
+    SettingsValues m_settings;
+    ScriptedPrompts m_prompts;
+    ScriptedDialogs m_dialogs;
+    RecordingShell m_shell;
+    std::unique_ptr<ErrorReporter> m_errors;
+    std::unique_ptr<ShellOpener> m_opener;
+    std::unique_ptr<QWidget> m_window;
+    DatabasePage *m_page = nullptr;
+    std::unique_ptr<DatabaseController> m_db;
+    std::unique_ptr<QAction> m_findMenu, m_findButton;
+    std::array<std::unique_ptr<QAction>, 4> m_nav;
+    std::unique_ptr<RecordFinder> m_finder;
+};
+
+void TestRecordFinder::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_path = m_dir->filePath(QStringLiteral("kodalin.mdb"));
+    DatabaseFixture::createSnippetFile(m_path, {{"apple", "fruit", "Sub 1()"},
+                                                {"banana", "fruit", "Sub 2()"},
+                                                {"Apple tart", "cake", "Sub 3()"},
+                                                {"cherry", "fruit", "Sub 4()"},
+                                                {"apple pie", "cake", "Sub 5()"},
+                                                {"date", "fruit", "Sub 6()"}});
+    m_state = AppState();
+    m_state.startDir = m_dir->path();
+    m_prompts = ScriptedPrompts();
+    m_prompts.setAutoAcknowledge(true);
+    m_errors = std::make_unique<ErrorReporter>(m_prompts, m_state);
+    m_opener = std::make_unique<ShellOpener>(m_shell, m_prompts);
+    m_window = std::make_unique<QWidget>();
+    m_page = new DatabasePage(m_window.get());
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_page);
+    m_window->resize(Twips::toPixels(9100), Twips::toPixels(6600));
+    m_page->txtfun[0]->setText(QStringLiteral("Name"));
+    m_page->txtfun[1]->setText(QStringLiteral("Kind"));
+    m_db = std::make_unique<DatabaseController>(
+        m_page, DatabaseController::Seams{m_state, m_settings, m_prompts, m_dialogs, *m_errors, *m_opener},
+        DatabaseController::defaultPath(m_dir->path()));
+    m_findMenu = std::make_unique<QAction>();
+    m_findButton = std::make_unique<QAction>();
+    RecordFinder::Controls controls{m_window.get(), m_findMenu.get(), m_findButton.get(), {}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_nav[i] = std::make_unique<QAction>();
+        controls.navigation[i] = m_nav[i].get();
+    }
+    m_finder = std::make_unique<RecordFinder>(m_page, m_db.get(), m_prompts, *m_errors, controls);
+    m_finder->loadPanel();
+    m_db->openDefaultDatabase();
+}
+
+void TestRecordFinder::cleanup()
+{
+    QVERIFY2(m_prompts.allAnswersUsed(), "a queued answer was not asked for");
+    m_finder.reset();
+    m_db.reset();
+    m_window.reset();
+}
+
+void TestRecordFinder::choose(int option, const QString &op, const QString &keyword)
+{
+    for (int i = 0; i < 3; ++i)
+        m_page->optfind[i]->setChecked(i == option);
+    m_page->cmboper->setCurrentText(op);
+    m_page->txtfind->setText(keyword);
+}
+
+void TestRecordFinder::openAndClose_data()
+{
+    QTest::addColumn<bool>("fromToolbar");
+    QTest::addColumn<int>("heightTwips");
+    QTest::newRow("menu") << false << 7990;
+    QTest::newRow("toolbar") << true << 8100;
+}
+
+void TestRecordFinder::openAndClose()
+{
+    QFETCH(bool, fromToolbar);
+    QFETCH(int, heightTwips);
+    QCOMPARE(m_page->optfind[0]->text(), QStringLiteral("Name"));
+    QCOMPARE(m_page->optfind[1]->text(), QStringLiteral("Kind"));
+    QCOMPARE(m_page->optfind[2]->text(), QStringLiteral("Code"));
+    QVERIFY(m_db->commandState().addEnabled);
+    QSignalSpy flag(m_finder.get(), &RecordFinder::findOpenChanged);
+
+    if (fromToolbar)
+        QVERIFY(m_finder->runToolbarButton(QStringLiteral("Find")));
+    else
+        m_finder->openFromMenu();
+    QVERIFY(m_finder->isOpen());
+    QCOMPARE(flag.count(), 1);
+    QCOMPARE(flag.at(0).at(0).toBool(), true);
+    QCOMPARE(m_window->height(), Twips::toPixels(heightTwips));
+    QVERIFY(!m_page->Picturefind->isHidden());
+    QVERIFY(!m_findMenu->isEnabled());
+    QVERIFY(!m_findButton->isEnabled());
+    QVERIFY(m_page->cmdFindNow->isEnabled());
+    // No new records while finding.
+    QVERIFY(!m_db->commandState().addEnabled);
+    QCOMPARE(m_page->cmboper->currentText(), QStringLiteral("="));
+    QVERIFY(!m_page->Blanker->isHidden());
+    QCOMPARE(m_page->Blanker->geometry(), QRect(Twips::toPixels(20), Twips::toPixels(3350), Twips::toPixels(4100),
+                                                Twips::toPixels(500)));
+    // The panel lies inside the page, at its bottom.
+    QCOMPARE(m_page->Picturefind->geometry().bottom(), m_page->height() - 1);
+
+    choose(1, QStringLiteral("="), QStringLiteral("cake"));
+    m_page->cmdFindNow->click();
+    QCOMPARE(shown(), QStringLiteral("Apple tart"));
+    QVERIFY(m_nav[2]->isEnabled());
+
+    m_page->cmdCanFind->click();
+    QVERIFY(!m_finder->isOpen());
+    QCOMPARE(flag.count(), 2);
+    QCOMPARE(flag.at(1).at(0).toBool(), false);
+    QVERIFY(m_page->Picturefind->isHidden());
+    QVERIFY(m_page->Blanker->isHidden());
+    QCOMPARE(m_window->height(), Twips::toPixels(6600));
+    QVERIFY(m_findMenu->isEnabled());
+    QVERIFY(m_findButton->isEnabled());
+    QVERIFY(m_page->cmdFindNow->isEnabled());
+    QVERIFY(m_db->commandState().addEnabled);
+    QVERIFY(m_page->txtfind->text().isEmpty());
+    QVERIFY(m_page->cmboper->currentText().isEmpty());
+    for (QRadioButton *option : m_page->optfind)
+        QVERIFY(!option->isChecked());
+    // The found-set buttons keep their state.
+    QVERIFY(m_nav[2]->isEnabled());
+    QVERIFY(texts().isEmpty());
+}
+
+void TestRecordFinder::foundSet_data()
+{
+    // Steps after Find Now on Name LIKE 'apple*' (records 1, 3, 5): the
+    // toolbar key, the record then shown and the message, if any.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("messages");
+    const QString last = RecordFinder::lastOfFoundSet;
+    QTest::newRow("forward past the end")
+        << QStringList{"Next", "Next", "Next"} << QStringList{"Apple tart", "apple pie", "apple pie"}
+        << QStringList{"", "", last};
+    QTest::newRow("back past the start")
+        << QStringList{"Last", "Pre", "Pre", "Pre"} << QStringList{"apple pie", "Apple tart", "apple", "apple"}
+        << QStringList{"", "", "", RecordFinder::firstRecord};
+    QTest::newRow("first and last")
+        << QStringList{"Next", "First", "Last", "Next"} << QStringList{"Apple tart", "apple", "apple pie", "apple pie"}
+        << QStringList{"", "", "", last};
+}
+
+void TestRecordFinder::foundSet()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, messages);
+    m_finder->openFind(RecordFinder::menuHeight);
+    m_finder->disableFindButtons();
+    choose(0, QStringLiteral("LIKE"), QStringLiteral("apple*"));
+    m_page->cmdFindNow->click();
+    QCOMPARE(shown(), QStringLiteral("apple"));
+    QVERIFY(!m_page->cmdFindNow->isEnabled());
+    for (const auto &button : m_nav)
+        QVERIFY(button->isEnabled());
+    QVERIFY(texts().isEmpty());
+
+    for (int i = 0; i < keys.size(); ++i) {
+        m_prompts.clear();
+        QVERIFY(m_finder->runToolbarButton(keys[i]));
+        QCOMPARE(shown(), records[i]);
+        QCOMPARE(texts(), messages[i].isEmpty() ? QStringList() : QStringList{messages[i]});
+        if (!messages[i].isEmpty()) {
+            QCOMPARE(m_prompts.shown().at(0).icon, Prompts::Icon::Information);
+            QCOMPARE(m_prompts.shown().at(0).title, programTitle);
+        }
+    }
+}
+
+void TestRecordFinder::noMatch()
+{
+    m_finder->openFind(RecordFinder::toolbarHeight);
+    m_finder->enableFindButtons();
+    const QString before = shown();
+    choose(2, QStringLiteral("LIKE"), QStringLiteral("*Function*"));
+    m_page->cmdFindNow->click();
+    QCOMPARE(texts(), QStringList{RecordFinder::noRecordsFound});
+    QCOMPARE(shown(), before);
+    QVERIFY(m_page->cmdFindNow->isEnabled());
+    for (const auto &button : m_nav)
+        QVERIFY(!button->isEnabled());
+
+    m_prompts.clear();
+    QVERIFY(m_finder->runToolbarButton(QStringLiteral("First")));
+    QCOMPARE(texts(), QStringList{RecordFinder::noRecordsFound});
+}
+
+void TestRecordFinder::engineErrorsChangeNothing_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QStringList>("ownMessages"); // shown before the engine's error
+    QTest::newRow("quote in the keyword") << 0 << "=" << "it's" << QStringList();
+    QTest::newRow("plus as operator") << 1 << "+" << "fruit" << QStringList();
+    QTest::newRow("typed operator") << 0 << "=='" << "x" << QStringList();
+    QTest::newRow("no option chosen") << -1 << "=" << "apple" << QStringList();
+    QTest::newRow("no operator") << 0 << "" << "apple" << QStringList{FindCriteria::missingOperator};
+    QTest::newRow("no keyword") << 0 << "=" << "" << QStringList{FindCriteria::missingKeyword};
+}
+
+void TestRecordFinder::engineErrorsChangeNothing()
+{
+    QFETCH(int, option);
+    QFETCH(QString, op);
+    QFETCH(QString, keyword);
+    QFETCH(QStringList, ownMessages);
+    const QByteArray bytes = DatabaseFixture::readAll(m_path);
+    m_finder->openFind(RecordFinder::menuHeight);
+    const QString before = shown();
+    choose(option, op, keyword);
+    m_page->cmdFindNow->click();
+
+    // The program's own messages, then the engine's error as its bare
+    // description in a plain box.
+    const QList<Prompts::Message> shownBoxes = m_prompts.shown();
+    QCOMPARE(shownBoxes.size(), ownMessages.size() + 1);
+    for (int i = 0; i < ownMessages.size(); ++i)
+        QCOMPARE(shownBoxes[i].text, ownMessages[i]);
+    const Prompts::Message error = shownBoxes.last();
+    QCOMPARE(error.icon, Prompts::Icon::None);
+    QCOMPARE(error.title, programTitle);
+    QVERIFY2(!error.text.isEmpty() && !error.text.startsWith(QLatin1String("Error #")), qPrintable(error.text));
+    QVERIFY(error.text != RecordFinder::noRecordsFound);
+
+    QCOMPARE(shown(), before);
+    QVERIFY(m_page->cmdFindNow->isEnabled());
+    // A later find works as ever.
+    m_prompts.clear();
+    choose(0, QStringLiteral("="), QStringLiteral("cherry"));
+    m_page->cmdFindNow->click();
+    QCOMPARE(shown(), QStringLiteral("cherry"));
+    QVERIFY(texts().isEmpty());
+    m_db->closeDatabase();
+    QCOMPARE(DatabaseFixture::readAll(m_path), bytes);
+}
+
+void TestRecordFinder::likeAfterTheOperatorLosesFocus()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_finder->openFind(RecordFinder::menuHeight);
+    m_page->txtfind->setText(QStringLiteral("typed"));
+
+    // Leaving with another operator keeps the keyword.
+    m_page->cmboper->setFocus();
+    QTRY_VERIFY(m_page->cmboper->hasFocus());
+    m_page->cmboper->setCurrentText(QStringLiteral(">="));
+    m_page->txtfind->setFocus();
+    QTRY_VERIFY(m_page->txtfind->hasFocus());
+    QCOMPARE(m_page->txtfind->text(), QStringLiteral("typed"));
+
+    // Choosing LIKE from the list and leaving overwrites it with "**".
+    m_page->cmboper->setFocus();
+    QTRY_VERIFY(m_page->cmboper->hasFocus());
+    m_page->cmboper->setCurrentIndex(m_page->cmboper->findText(QStringLiteral("LIKE")));
+    m_page->txtfind->setFocus();
+    QTRY_VERIFY(m_page->txtfind->hasFocus());
+    QCOMPARE(m_page->txtfind->text(), QStringLiteral("**"));
+
+    // The keyword typed between the wildcards finds.
+    m_page->txtfind->setText(QStringLiteral("*tar*"));
+    m_page->optfind[0]->setChecked(true);
+    m_page->cmdFindNow->click();
+    QCOMPARE(shown(), QStringLiteral("Apple tart"));
+}
+
+void TestRecordFinder::newFind()
+{
+    m_finder->openFind(RecordFinder::menuHeight);
+    choose(0, QStringLiteral("="), QStringLiteral("date"));
+    m_page->cmdFindNow->click();
+    QCOMPARE(shown(), QStringLiteral("date"));
+    QVERIFY(!m_page->cmdFindNow->isEnabled());
+
+    m_page->cmdNewFind->click();
+    QVERIFY(m_page->txtfind->text().isEmpty());
+    for (QRadioButton *option : m_page->optfind)
+        QVERIFY(!option->isChecked());
+    QCOMPARE(m_page->cmboper->currentText(), QStringLiteral("="));
+    QVERIFY(m_page->cmdFindNow->isEnabled());
+    for (const auto &button : m_nav)
+        QVERIFY(!button->isEnabled());
+    QCOMPARE(shown(), QStringLiteral("date"));
+    QVERIFY(texts().isEmpty());
+}
+
+void TestRecordFinder::navigationAfterCloseReportsTheMissingOperator()
+{
+    m_finder->openFind(RecordFinder::menuHeight);
+    choose(0, QStringLiteral("LIKE"), QStringLiteral("apple*"));
+    m_page->cmdFindNow->click();
+    m_finder->closeFind();
+    QVERIFY(m_nav[2]->isEnabled());
+    const QString before = shown();
+    QVERIFY(m_finder->runToolbarButton(QStringLiteral("Next")));
+    QCOMPARE(texts().size(), 2);
+    QCOMPARE(texts().at(0), FindCriteria::missingOperator);
+    QVERIFY(texts().at(1).contains(QLatin1String("empty"), Qt::CaseInsensitive)
+            || texts().at(1).contains(QLatin1String("syntax"), Qt::CaseInsensitive));
+    QCOMPARE(shown(), before);
+    QVERIFY(!m_finder->runToolbarButton(QStringLiteral("Save")));
+}
+
+void TestRecordFinder::helpIcon()
+{
+    QSignalSpy help(m_finder.get(), &RecordFinder::helpRequested);
+    m_page->imgfindhelp->click();
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toInt(), 1);
+    QCOMPARE(help.at(0).at(1).toInt(), 25);
+}
+
+QTEST_MAIN(TestRecordFinder)
+#include "test_recordfinder.moc"

@@ -1,0 +1,167 @@
+#include "core/state/shellopener.h"
+#include "programrun.h"
+#include "gui/main/autostartsetup.h"
+#include "gui/main/mainmenus.h"
+#include "gui/main/mainwindow.h"
+#include "gui/main/setuppage.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestAutoStart : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void shellMessages_data();
+    void shellMessages();
+    void opensAtEveryLoadWhenOn();
+    void choosingAndStartingByHand();
+    void closeOther();
+    void leavingAnEmptyBoxSwitchesOff();
+
+private:
+    void configure(const QString &program, bool autoOn);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previous;
+};
+
+void TestAutoStart::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+}
+
+void TestAutoStart::cleanup()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void TestAutoStart::configure(const QString &program, bool autoOn)
+{
+    {
+        ProgramRun first(m_dir->filePath("Kodalin.ini"));
+        QVERIFY(first.start());
+    }
+    QSettings raw(m_dir->filePath("Kodalin.ini"), QSettings::IniFormat);
+    raw.setValue("Preferences/OpenProgram", program);
+    raw.setValue("Preferences/AutoOn", autoOn ? "True" : "False");
+    raw.setValue("Preferences/AutoOff", autoOn ? "False" : "True");
+}
+
+void TestAutoStart::shellMessages_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2") << 2 << "File not found";
+    QTest::newRow("3") << 3 << "Path not found";
+    QTest::newRow("5") << 5 << "Access Denied";
+    QTest::newRow("11") << 11 << "Bad Executeable Format";
+    QTest::newRow("31") << 31 << "No association for this file";
+    QTest::newRow("32") << 32 << "Unknown Error!, Please try again...";
+    QTest::newRow("1") << 1 << "Unknown Error!, Please try again...";
+}
+
+void TestAutoStart::shellMessages()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    RecordingShell shell;
+    shell.result = code;
+    ScriptedPrompts prompts;
+    ShellOpener opener(shell, prompts);
+    QVERIFY(!opener.shellOpen("/some/file"));
+    QCOMPARE(prompts.shown().size(), 1);
+    QCOMPARE(prompts.shown().first().icon, Prompts::Icon::Critical);
+    QCOMPARE(prompts.shown().first().title, QStringLiteral("Kodalin"));
+    QCOMPARE(prompts.shown().first().text, text);
+}
+
+void TestAutoStart::opensAtEveryLoadWhenOn()
+{
+    configure("/opt/editor/bin/editor", true);
+    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    run.shell.result = Shell::FileNotFound;
+    QVERIFY(run.start());
+    QCOMPARE(run.shell.opened, QStringList{"/opt/editor/bin/editor"});
+    QCOMPARE(run.prompts.texts(), QStringList{"File not found"});
+    QVERIFY(run.program.mainWindow()->setupPageWidget()->Command2->isEnabled());
+
+    // Loaded again after its frame was closed: opened again.
+    run.program.mainWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    run.program.mainWindow();
+    QCOMPARE(run.shell.opened.size(), 2);
+
+    configure("/opt/editor/bin/editor", false);
+    ProgramRun off(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(off.start());
+    QVERIFY(off.shell.opened.isEmpty());
+}
+
+void TestAutoStart::choosingAndStartingByHand()
+{
+    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.start());
+    SetupPage *page = run.program.mainWindow()->setupPageWidget();
+    run.dialogs.files.push_back(QStringLiteral("/usr/bin/kate"));
+    page->cmdopen->click();
+    QCOMPARE(run.dialogs.requests.first().title, QStringLiteral("Select Program to AutoOpen"));
+    QCOMPARE(run.dialogs.requests.first().folder, m_dir->path());
+    QCOMPARE(page->txtopenprog->text(), QStringLiteral("/usr/bin/kate"));
+
+    page->cmdopen->click(); // Cancel keeps the text
+    QCOMPARE(page->txtopenprog->text(), QStringLiteral("/usr/bin/kate"));
+    QCOMPARE(run.dialogs.requests.last().fileName, QStringLiteral("/usr/bin/kate"));
+
+    // Typing does not change what "Start Prog." opens.
+    page->txtopenprog->setText("/usr/bin/gedit");
+    page->Command1->click();
+    run.program.mainWindow()->menus()->action("mnuopen")->trigger();
+    QCOMPARE(run.shell.opened, (QStringList{"/usr/bin/kate", "/usr/bin/kate"}));
+}
+
+void TestAutoStart::closeOther()
+{
+    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.start());
+    SetupPage *page = run.program.mainWindow()->setupPageWidget();
+    page->txtopenprog->setText("/usr/bin/kate");
+    run.desktop.windows = {"kate"}; // a window titled with the program's name does not match
+    page->Command2->setEnabled(true);
+    page->Command2->click();
+    QCOMPARE(run.prompts.texts(), QStringList{"/usr/bin/kate is not open."});
+
+    run.desktop.windows = {"/usr/bin/kate"};
+    page->Command2->click();
+    QCOMPARE(run.desktop.calls.last(), QStringLiteral("close:1"));
+    QCOMPARE(run.prompts.shown().size(), 1);
+}
+
+void TestAutoStart::leavingAnEmptyBoxSwitchesOff()
+{
+    configure("/usr/bin/kate", true);
+    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.start());
+    MainWindow *window = run.program.mainWindow();
+    SetupPage *page = window->setupPageWidget();
+    QVERIFY(page->optautoon->isChecked());
+    page->txtopenprog->clear();
+    window->autoStart()->leaveProgramBox();
+    QVERIFY(page->optautooff->isChecked());
+    QVERIFY(!page->optautoon->isChecked());
+    QVERIFY(!page->optautoon->isEnabled());
+    QVERIFY(!page->optautooff->isEnabled());
+    QVERIFY(!page->Command1->isEnabled());
+    QVERIFY(!run.program.state().autoOn);
+}
+
+QTEST_MAIN(TestAutoStart)
+#include "test_autostart.moc"

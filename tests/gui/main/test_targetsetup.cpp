@@ -1,0 +1,154 @@
+#include "gui/bar/buttonbar.h"
+#include "programrun.h"
+#include "core/settings/inisettingsstore.h"
+#include "gui/main/mainwindow.h"
+#include "gui/main/setuppage.h"
+#include "gui/main/targetsetup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run : ProgramRun
+{
+    using ProgramRun::ProgramRun;
+    SetupPage *page() { return program.mainWindow()->setupPageWidget(); }
+};
+} // namespace
+
+class TestTargetSetup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void visualBasicIsTheDefault();
+    void pickedNameTakesItsOwnCaption();
+    void typedNameKeepsTheShownCaption();
+    void saveAndUpdateKeepsTheDestination();
+
+private:
+    void fillPrograms(Run &run);
+    // Another program as target, with the name of slot index as destination.
+    void chooseProgram(Run &run, int index);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previous;
+};
+
+void TestTargetSetup::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+}
+
+void TestTargetSetup::cleanup()
+{
+    QDir::setCurrent(m_previous);
+}
+
+void TestTargetSetup::fillPrograms(Run &run)
+{
+    SetupPage *page = run.page();
+    page->cmdopenset->click();
+    page->txtOtherPrg[0]->setText("Kate");
+    page->txtOtherText[0]->setText("- Kate");
+    page->txtOtherPrg[2]->setText("Gedit");
+    page->txtOtherText[2]->setText("- gedit");
+    page->cmdsaveotherprog->click();
+}
+
+void TestTargetSetup::chooseProgram(Run &run, int index)
+{
+    SetupPage *page = run.page();
+    page->optOtherProg->setChecked(true);
+    page->cmbOtherProgName->setCurrentIndex(index);
+    page->cmdUpdateAuto->click();
+}
+
+void TestTargetSetup::visualBasicIsTheDefault()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    SetupPage *page = run.page();
+    QVERIFY(page->optVB->isChecked());
+    QVERIFY(!page->cmbOtherProgName->isEnabled());
+    QCOMPARE(page->cmbOtherProgName->currentText(), QStringLiteral("Visual Basic"));
+    QCOMPARE(page->lblothertext->text(), QStringLiteral("Visual Basic [Design]"));
+    QCOMPARE(page->cmbOtherProgName->count(), 6); // six slots, empty ones included
+    QCOMPARE(run.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Visual Basic"));
+    QCOMPARE(run.program.target().caption(), QStringLiteral("Microsoft Visual Basic [Design]"));
+}
+
+void TestTargetSetup::pickedNameTakesItsOwnCaption()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    fillPrograms(run);
+    SetupPage *page = run.page();
+    page->optOtherProg->setChecked(true);
+    QVERIFY(page->cmbOtherProgName->isEnabled());
+    QVERIFY(!page->cmdUpdateAuto->isEnabled()); // still shows the destination
+
+    page->cmbOtherProgName->setCurrentIndex(2);
+    run.program.mainWindow()->targetSetup()->applyUpdateRule();
+    QVERIFY(page->cmdUpdateAuto->isEnabled());
+    page->cmdUpdateAuto->click();
+    QCOMPARE(page->lblothername->text(), QStringLiteral("Gedit"));
+    QCOMPARE(page->lblothertext->text(), QStringLiteral("- gedit"));
+    QCOMPARE(run.program.target().caption(), QStringLiteral("- gedit"));
+    QCOMPARE(run.program.target().pasteKeys(), QStringLiteral("^v"));
+    QCOMPARE(run.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Gedit"));
+    QVERIFY(!page->cmdUpdateAuto->isEnabled());
+    QVERIFY(run.program.tracker().settingsChanged() > 0);
+}
+
+void TestTargetSetup::typedNameKeepsTheShownCaption()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    fillPrograms(run);
+    chooseProgram(run, 0);
+    SetupPage *page = run.page();
+    page->cmbOtherProgName->setEditText("My editor");
+    page->cmdUpdateAuto->click();
+    QCOMPARE(page->lblothername->text(), QStringLiteral("My editor"));
+    QCOMPARE(page->lblothertext->text(), QStringLiteral("- Kate"));
+}
+
+void TestTargetSetup::saveAndUpdateKeepsTheDestination()
+{
+    {
+        Run run(m_dir->filePath("Kodalin.ini"));
+        QVERIFY(run.program.main());
+        fillPrograms(run);
+        chooseProgram(run, 0);
+        SetupPage *page = run.page();
+        // Emptying the destination's slot changes nothing until Update.
+        page->cmdopenset->click();
+        page->txtOtherPrg[0]->clear();
+        page->txtOtherText[0]->clear();
+        run.prompts.clear();
+        page->cmdsaveotherprog->click();
+        QVERIFY(page->picset1->isHidden());
+        QCOMPARE(run.prompts.texts(), QStringList{"Settings Saved"});
+        QCOMPARE(run.program.tracker().settingsChanged(), 0);
+        QCOMPARE(run.program.target().caption(), QStringLiteral("- Kate"));
+        QCOMPARE(page->cmbOtherProgName->itemText(0), QString());
+    }
+    // The destination survives the restart.
+    Run again(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(again.program.main());
+    QVERIFY(again.page()->optOtherProg->isChecked());
+    QCOMPARE(again.program.target().caption(), QStringLiteral("- Kate"));
+    QCOMPARE(again.page()->lblothername->text(), QStringLiteral("Kate"));
+}
+
+QTEST_MAIN(TestTargetSetup)
+#include "test_targetsetup.moc"
