@@ -22,8 +22,8 @@ public:
     // The document of page 1..6, or nullptr when the pages are not loaded.
     using DocumentSource = std::function<const QTextDocument *(int page)>;
 
-    static constexpr int pauseMs = 1500;
-    static constexpr int latestMs = 3500;
+    static constexpr int pauseMs = 1000;
+    static constexpr int latestMs = 2500;
 
     RecoveryKeeper(ChangeTracker &tracker, const QString &folder, DocumentSource source, QObject *parent = nullptr);
 
