@@ -1,41 +1,26 @@
 #include "app/program.h"
 
+#include "core/insert/template.h"
 #include "core/pages/pagefiles.h"
+#include "core/settings/settingstable.h"
+#include "core/settings/valueconversion.h"
 #include "core/state/waiter.h"
 #include "gui/bar/buttonbar.h"
-#include "gui/database/databasecontroller.h"
-#include "gui/database/picklistsetup.h"
-#include "core/insert/template.h"
+#include "gui/dialogs/savelistwindow.h"
+#include "gui/help/aboutbox.h"
+#include "gui/help/browserwindow.h"
+#include "gui/help/helpnotepad.h"
+#include "gui/help/helpviewer.h"
+#include "gui/main/busycursor.h"
+#include "gui/main/mainwindow.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/prompts.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/terminator.h"
-#include "core/settings/settingstable.h"
-#include "core/settings/valueconversion.h"
-#include "gui/help/aboutbox.h"
-#include "gui/help/browserwindow.h"
-#include "gui/main/busycursor.h"
-#include "gui/database/databasepage.h"
-#include "gui/main/eventcounterpanel.h"
-#include "gui/main/eventlinespanel.h"
-#include "gui/help/helpnotepad.h"
-#include "gui/help/helpviewer.h"
-#include "gui/main/mainmenus.h"
-#include "gui/main/mainwindow.h"
-#include "gui/main/pagetextedit.h"
-#include "gui/dialogs/savelistwindow.h"
-#include "gui/main/setuppage.h"
-#include "gui/main/textpage.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTextDocument>
 
 #include <optional>
@@ -49,26 +34,21 @@ Program::Program(const Seams &seams, QObject *parent)
     , m_shellOpener(seams.shell, seams.prompts)
     , m_services{m_state,        m_settings, m_tracker,      seams.prompts, seams.dialogs,
                  seams.clock,    m_errors,   m_target,       *this,         m_switches,
-                 seams.desktop,  m_shellOpener, seams.store, seams.terminator}
+                 seams.desktop,  m_shellOpener, seams.store, seams.terminator, m_pages}
     , m_saveCommands(m_tracker, *this)
     , m_exit(m_tracker, seams.prompts, seams.terminator, *this)
     , m_engine(seams.desktop, seams.prompts, m_state, m_errors, m_target)
     , m_barInsertions(m_engine, m_state, m_switches,
-                      {[this](int page) { return mainWindow()->pageText(page); },
-                       [this] {
-                           MainWindow *window = mainWindow();
-                           const EventLinesPanel *lines = window->eventLines();
-                           return BarInsertions::EventTexts{window->eventCounter()->eventText()->text(),
-                                                            lines->lineOne()->text(), lines->lineTwo()->text(),
-                                                            lines->lineAuto()->text(), lines->trailer()->text()};
-                       }})
+                      {[this](int page) { return m_pages.plainText(page); }, [this] { return eventTexts(); }})
 {
+    connect(&m_pages, &PageStore::edited, &m_tracker, &ChangeTracker::noteTextEdit);
 }
 
 Program::~Program()
 {
-    delete m_mainWindow.data();
-    delete m_bar;
+    // The windows go before the pages they show.
+    m_mainWindow.reset();
+    m_bar.reset();
 }
 
 HelpViewer *Program::helpViewer()
@@ -89,7 +69,7 @@ void Program::requestHelp(int command, int topic)
 
 void Program::showAbout()
 {
-    QWidget *parent = m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr;
+    QWidget *parent = m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.get() : nullptr;
     AboutBox about(m_state.versionText, m_seams.prompts, parent);
     about.execFromMenu();
 }
@@ -121,9 +101,8 @@ bool Program::main()
         m_state.versionText = AppState::versionTextValue;
         m_tracker.resetCounters();
         m_state.startDir = QDir::currentPath();
-        m_recovery = std::make_unique<RecoveryKeeper>(m_tracker, m_state.startDir, [this](int page) {
-            return m_mainWindow ? m_mainWindow->textPage(page)->textBox()->document() : nullptr;
-        });
+        m_recovery = std::make_unique<RecoveryKeeper>(m_tracker, m_state.startDir,
+                                                      [this](int page) { return m_pages.document(page); });
         m_state.eventCount = 0;
         m_state.todayDate = m_seams.clock.today();
         m_state.startStamp = m_state.todayDate.toString(QStringLiteral("MMdd"));
@@ -137,7 +116,7 @@ bool Program::main()
         m_state.autoOn = settingIsTrue("AutoOn");
 
         m_template = Template::text();
-        mainWindow()->templateBox()->setPlainText(m_template);
+        mainWindow()->showTemplate(m_template);
 
         m_tracker.showNothingUnsaved();
         m_tracker.resetCounters();
@@ -164,11 +143,45 @@ bool Program::main()
 MainWindow *Program::mainWindow()
 {
     if (!m_mainWindow) {
-        m_mainWindow = new MainWindow(m_services);
-        wireMainWindow(m_mainWindow);
+        m_mainWindow = std::make_unique<MainWindow>(m_services);
+        wireMainWindow(m_mainWindow.get());
         m_mainWindow->load();
     }
-    return m_mainWindow;
+    return m_mainWindow.get();
+}
+
+void Program::unloadMainWindow()
+{
+    // Asked from the window's own close handling: it goes once that is over.
+    m_mainWindow.release()->deleteLater();
+}
+
+BarInsertions::EventTexts Program::eventTexts() const
+{
+    if (m_mainWindow)
+        return m_mainWindow->eventTexts();
+    const auto value = [this](const char *key) { return m_settings.value(QString::fromLatin1(key)); };
+    return {value("Event"), value("LineOne"), value("LineTwo"), value("LineAuto"), value("Trailer")};
+}
+
+void Program::showEventCounter(qint32 counter)
+{
+    // A window loaded later shows the counter from the program's state.
+    if (m_mainWindow)
+        m_mainWindow->showEventCounter(counter);
+}
+
+void Program::chooseBarLayout(bool horizontal)
+{
+    if (m_mainWindow) {
+        // Choosing the option counts the change and lays the bar out.
+        m_mainWindow->chooseBarLayout(horizontal);
+    } else {
+        m_settings.setValue(QStringLiteral("ISHorizontal"), horizontal ? QStringLiteral("True") : QStringLiteral("False"));
+        m_settings.setValue(QStringLiteral("ISVertical"), horizontal ? QStringLiteral("False") : QStringLiteral("True"));
+        m_tracker.countSettingsChange();
+    }
+    m_bar->applyLayout(horizontal);
 }
 
 void Program::wireMainWindow(MainWindow *window)
@@ -201,21 +214,14 @@ void Program::wireMainWindow(MainWindow *window)
         if (m_bar)
             m_bar->setDestinationName(name);
     });
-    connect(window->menus()->action(QStringLiteral("mnueditauto")), &QAction::triggered, this,
-            &Program::autoInsertCurrentPage);
-    connect(window->menus()->action(QStringLiteral("mnupopinsert")), &QAction::triggered, this,
-            &Program::autoInsertCurrentPage);
-    connect(window->databasePageWidget()->cmdinsertdb, &QPushButton::clicked, this, &Program::insertCode);
-    const MainMenus *menus = window->menus();
-    connect(menus->action(QStringLiteral("mnucontents")), &QAction::triggered, this, [this] { requestHelp(15); });
-    connect(menus->action(QStringLiteral("mnuindex")), &QAction::triggered, this, [this] { requestHelp(11); });
-    connect(menus->action(QStringLiteral("mnuorvanehomeweb")), &QAction::triggered, this,
-            [this] { openWebPage(BrowserWindow::homeAddress); });
-    connect(menus->action(QStringLiteral("mnufaq")), &QAction::triggered, this,
-            [this] { openWebPage(BrowserWindow::faqAddress); });
-    connect(menus->action(QStringLiteral("mnunotebook")), &QAction::triggered, this, &Program::openNotepad);
-    connect(menus->action(QStringLiteral("mnuabout")), &QAction::triggered, this, &Program::showAbout);
+    connect(window, &MainWindow::autoInsertRequested, this, &Program::autoInsertCurrentPage);
+    connect(window, &MainWindow::insertCodeRequested, this, &Program::insertCode);
     connect(window, &MainWindow::helpRequested, this, [this](int command, int topic) { requestHelp(command, topic); });
+    connect(window, &MainWindow::homePageRequested, this, [this] { openWebPage(BrowserWindow::homeAddress); });
+    connect(window, &MainWindow::faqPageRequested, this, [this] { openWebPage(BrowserWindow::faqAddress); });
+    connect(window, &MainWindow::notepadRequested, this, &Program::openNotepad);
+    connect(window, &MainWindow::aboutRequested, this, &Program::showAbout);
+    connect(window, &MainWindow::unloadRequested, this, &Program::unloadMainWindow);
 }
 
 bool Program::settingIsTrue(const char *key)
@@ -230,7 +236,7 @@ bool Program::settingIsTrue(const char *key)
 
 void Program::loadButtonBar()
 {
-    m_bar = new ButtonBar(m_tracker, m_switches);
+    m_bar = std::make_unique<ButtonBar>(m_tracker, m_switches);
     connectButtonBar();
     // An empty or unreadable stored position is 100 twips.
     const auto twips = [this](const char *key) {
@@ -252,38 +258,38 @@ void Program::loadButtonBar()
 
 void Program::connectButtonBar()
 {
-    connect(m_bar, &ButtonBar::setupRequested, this, &Program::goSetup);
-    connect(m_bar, &ButtonBar::mainWindowRequested, this, &Program::goSetup);
-    connect(m_bar, &ButtonBar::saveSettingsRequested, this, [this] { m_saveCommands.saveSettings(); });
-    connect(m_bar, &ButtonBar::saveTextRequested, this, [this] { m_saveCommands.saveText(); });
-    connect(m_bar, &ButtonBar::saveBothRequested, this, [this] { m_saveCommands.saveBoth(); });
-    connect(m_bar, &ButtonBar::layoutRequested, this, [this](bool horizontal) {
+    ButtonBar *bar = m_bar.get();
+    connect(bar, &ButtonBar::setupRequested, this, &Program::goSetup);
+    connect(bar, &ButtonBar::mainWindowRequested, this, &Program::goSetup);
+    connect(bar, &ButtonBar::saveSettingsRequested, this, [this] { m_saveCommands.saveSettings(); });
+    connect(bar, &ButtonBar::saveTextRequested, this, [this] { m_saveCommands.saveText(); });
+    connect(bar, &ButtonBar::saveBothRequested, this, [this] { m_saveCommands.saveBoth(); });
+    connect(bar, &ButtonBar::layoutRequested, this, [this](bool horizontal) {
         // The bar's horizontal entry counts on its own; either way the
         // option on the main window is selected, which lays the bar out.
         if (horizontal)
             m_tracker.countSettingsChange();
-        SetupPage *setup = mainWindow()->setupPageWidget();
-        (horizontal ? setup->opthorizontal : setup->optvertical)->setChecked(true);
-        m_bar->applyLayout(horizontal);
+        chooseBarLayout(horizontal);
     });
-    connect(m_bar, &ButtonBar::exitRequested, this, [this] {
+    connect(bar, &ButtonBar::exitRequested, this, [this] {
         // An edited snippet record is saved (or the user keeps it) first.
         if (m_mainWindow && !m_mainWindow->queryUnload())
             return;
         if (m_exit.exitCommand())
             m_bar->close();
     });
-    connect(m_bar, &ButtonBar::pageButtonClicked, &m_barInsertions, &BarInsertions::insertPage);
-    connect(m_bar, &ButtonBar::templateClicked, this, [this] { m_barInsertions.insertTemplate(m_template); });
-    connect(m_bar, &ButtonBar::helpRequested, this, [this](int command) { requestHelp(command); });
-    connect(m_bar, &ButtonBar::aboutRequested, this, &Program::showAbout);
-    connect(m_bar, &ButtonBar::eventResetRequested, this, [this] {
+    connect(bar, &ButtonBar::pageButtonClicked, &m_barInsertions, &BarInsertions::insertPage);
+    connect(bar, &ButtonBar::templateClicked, this, [this] { m_barInsertions.insertTemplate(m_template); });
+    connect(bar, &ButtonBar::helpRequested, this, [this](int command) { requestHelp(command); });
+    connect(bar, &ButtonBar::aboutRequested, this, &Program::showAbout);
+    connect(bar, &ButtonBar::eventResetRequested, this, [this] {
         m_state.eventCount = 0;
-        mainWindow()->showEventCounter(0);
+        showEventCounter(0);
     });
-    connect(&m_barInsertions, &BarInsertions::counterChanged, this,
-            [this](qint32 counter) { mainWindow()->showEventCounter(counter); });
-    m_bar->setSavePositionTicked([this] { return mainWindow()->setupPageWidget()->chkSaveNewPos->isChecked(); });
+    connect(&m_barInsertions, &BarInsertions::counterChanged, this, &Program::showEventCounter);
+    // The box is cleared at every save and not kept in the settings: with
+    // no window it is not ticked.
+    m_bar->setSavePositionTicked([this] { return m_mainWindow && m_mainWindow->isSavePositionTicked(); });
     m_bar->setCloseHandler([this] {
         if (m_mainWindow && !m_mainWindow->queryUnload())
             return false;
@@ -296,22 +302,21 @@ void Program::autoInsertCurrentPage()
     MainWindow *window = mainWindow();
     const int page = window->currentPage();
     QString text;
-    if (page >= 1 && page <= 6)
-        text = window->pageText(page);
+    if (page >= 1 && page <= PageStore::pageCount)
+        text = m_pages.plainText(page);
     else if (page == MainWindow::databasePage)
-        text = window->databasePageWidget()->RichTextBox8->toPlainText();
+        text = window->snippetCode();
     else
         return;
-    window->setupPageWidget()->cmdfoc->setFocus();
+    window->parkFocus();
     m_engine.autoInsertText(text, InsertionEngine::ReportStyle::MainWindow);
 }
 
 bool Program::insertCode()
 {
     MainWindow *window = mainWindow();
-    window->setupPageWidget()->cmdfoc->setFocus();
-    return m_engine.autoInsertText(window->databasePageWidget()->RichTextBox8->toPlainText(),
-                                   InsertionEngine::ReportStyle::Bar);
+    window->parkFocus();
+    return m_engine.autoInsertText(window->snippetCode(), InsertionEngine::ReportStyle::Bar);
 }
 
 void Program::insertOnRequest(const QString &what, const InsertionEngine::OutcomeListener &answer)
@@ -357,10 +362,12 @@ void Program::showSplash()
 
 bool Program::saveSettings()
 {
-    MainWindow *window = mainWindow();
+    // Without the main window every change is in the settings in memory.
+    MainWindow *window = m_mainWindow.get();
     try {
         BusyCursor busy;
-        window->collectSettings(m_settings);
+        if (window)
+            window->collectSettings(m_settings);
         const QPoint saved = m_bar ? m_bar->savedPosition() : QPoint(100, 100);
         m_settings.setValue(QStringLiteral("OpenLeft"), QString::number(saved.x()));
         m_settings.setValue(QStringLiteral("OpenTop"), QString::number(saved.y()));
@@ -370,20 +377,14 @@ bool Program::saveSettings()
         return false;
     }
     m_tracker.setSettingsChanged(0);
-    window->database()->pickLists()->clearPickListsChanged();
-    {
-        // Clearing the box is part of the save, not a change of its own.
-        QCheckBox *savePosition = window->setupPageWidget()->chkSaveNewPos;
-        const QSignalBlocker block(savePosition);
-        savePosition->setChecked(false);
-    }
+    if (window)
+        window->settingsSaved();
     m_seams.prompts.inform(Prompts::Icon::Information, programTitle, QStringLiteral("Settings Saved"));
     return true;
 }
 
 bool Program::saveTextFiles()
 {
-    MainWindow *window = mainWindow();
     SaveListWindow list;
     list.show();
     BusyCursor busy;
@@ -397,7 +398,7 @@ bool Program::saveTextFiles()
             continue;
         try {
             const quint64 serial = m_tracker.pageEditSerial(page);
-            if (files.save(page, *window->textPage(page)->textBox()->document()))
+            if (files.save(page, *m_pages.document(page)))
                 listed << page;
             written[std::size_t(page - 1)] = serial;
             if (m_recovery)
@@ -468,15 +469,14 @@ void Program::offerRecovery()
 {
     const PageRecovery &copies = m_recovery->files();
     for (int page : copies.pages()) {
-        PageTextEdit *box = mainWindow()->textPage(page)->textBox();
         // A page whose file could not be read keeps its copy for a later start.
-        if (box->isReadOnly())
+        if (m_pages.isReadOnly(page))
             continue;
         auto document = std::make_unique<QTextDocument>();
         const PageRecovery::Copy copy = copies.read(page, *document);
         if (!copy.readable)
             continue;
-        if (RtfWriter::write(*document) == RtfWriter::write(*box->document())) {
+        if (RtfWriter::write(*document) == RtfWriter::write(*m_pages.document(page))) {
             copies.remove(page);
             continue;
         }
@@ -495,11 +495,7 @@ void Program::offerRecovery()
             copies.remove(page);
             continue;
         }
-        {
-            const QSignalBlocker quiet(box);
-            document->setParent(box);
-            box->setDocument(document.release());
-        }
+        m_pages.replace(page, std::move(document));
         m_tracker.setPageModified(page, true);
         m_tracker.setTextChanged(qMax(1, m_tracker.textChanged()));
     }

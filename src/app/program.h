@@ -4,6 +4,7 @@
 #include "core/state/changetracker.h"
 #include "core/state/errorreporter.h"
 #include "core/state/exitsequence.h"
+#include "core/pages/pagestore.h"
 #include "core/pages/recoverykeeper.h"
 #include "core/state/saver.h"
 #include "core/state/savecommands.h"
@@ -17,7 +18,6 @@
 #include "core/settings/settingsvalues.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 
@@ -34,9 +34,10 @@ class SettingsStore;
 class Shell;
 class Terminator;
 
-// The running program: its state, settings and change tracking, the main
-// window (loaded hidden, unloaded and loaded again as needed) and the
-// Button Bar.
+// The running program: its state, settings, pages and change tracking, the
+// main window (loaded hidden, unloaded and loaded again as needed) and the
+// Button Bar. It owns both windows and speaks to them through their own
+// methods, never to their controls.
 class Program : public QObject, public Saver
 {
     Q_OBJECT
@@ -61,8 +62,9 @@ public:
 
     // The main window, loaded (hidden) when it is not.
     MainWindow *mainWindow();
-    bool isMainWindowLoaded() const { return !m_mainWindow.isNull(); }
-    ButtonBar *buttonBar() const { return m_bar; }
+    bool isMainWindowLoaded() const { return m_mainWindow != nullptr; }
+    ButtonBar *buttonBar() const { return m_bar.get(); }
+    PageStore &pages() { return m_pages; }
 
     AppState &state() { return m_state; }
     ChangeTracker &tracker() { return m_tracker; }
@@ -117,6 +119,14 @@ public:
 
 private:
     void wireMainWindow(MainWindow *window);
+    // The frame was closed with nothing unsaved: the window goes, and is
+    // loaded afresh when next needed.
+    void unloadMainWindow();
+    // What the event lines are made of: the boxes when the main window is
+    // loaded, otherwise the settings in memory (nothing is unsaved then).
+    BarInsertions::EventTexts eventTexts() const;
+    void showEventCounter(qint32 counter);
+    void chooseBarLayout(bool horizontal);
     void loadButtonBar();
     // Copies of page edits left by a run that did not end normally are
     // offered back, page by page.
@@ -133,14 +143,15 @@ private:
     InsertTarget m_target;
     EventSwitches m_switches;
     ShellOpener m_shellOpener;
+    PageStore m_pages;
     Services m_services;
     SaveCommands m_saveCommands;
     ExitSequence m_exit;
     InsertionEngine m_engine;
     BarInsertions m_barInsertions;
     QString m_template;
-    QPointer<MainWindow> m_mainWindow;
-    ButtonBar *m_bar = nullptr;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<ButtonBar> m_bar;
     std::unique_ptr<HelpViewer> m_help;
     std::unique_ptr<BrowserWindow> m_browser;
     std::unique_ptr<HelpNotepad> m_notepad;

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void captionBoxFollowsTypingAndLimitsToFive();
     void closingTheProgramSetupReminds();
     void closingTheFrameUnloadsOnlyWhenNothingIsUnsaved();
+    void barInsertsWithTheMainWindowUnloaded();
     void hiddenErrorSwitchAndStatusPanels();
 
 private:
@@ -535,6 +536,37 @@ void TestProgram::closingTheFrameUnloadsOnlyWhenNothingIsUnsaved()
     QVERIFY(!window);
     // Loaded afresh from the settings in memory.
     QCOMPARE(run.find<QLineEdit>("txtfun1")->text(), QStringLiteral("Edited"));
+}
+
+void TestProgram::barInsertsWithTheMainWindowUnloaded()
+{
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    run.window()->textPage(1)->textBox()->setPlainText("first page");
+    run.window()->textPage(3)->textBox()->setPlainText("third page");
+    run.program.saveCommands().saveText();
+    QPointer<MainWindow> window = run.window();
+    window->show();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    const qsizetype questionsBefore = run.prompts.standingShown().size();
+
+    // Straight from the pages the program holds: no window is built, no
+    // question asked.
+    run.desktop.windows << "Project1 - Microsoft Visual Basic [Design]";
+    run.program.buttonBar()->pageButton(3)->click();
+    QCOMPARE(run.desktop.received, QStringList{"Project1 - Microsoft Visual Basic [Design]: third page"});
+    // Page 1's event line comes from the settings in memory.
+    run.program.settings().setValue("Event", "'Changed at event ");
+    run.program.eventSwitches().setOn(1, true);
+    run.program.buttonBar()->pageButton(1)->click();
+    QCOMPARE(run.desktop.received.size(), 2);
+    QVERIFY(run.desktop.received.at(1).contains("'Changed at event 1"));
+    QVERIFY(run.desktop.received.at(1).contains("first page"));
+    QVERIFY(!run.program.isMainWindowLoaded());
+    QCOMPARE(run.prompts.standingShown().size(), questionsBefore);
+    QVERIFY(run.prompts.shown().isEmpty());
 }
 
 void TestProgram::hiddenErrorSwitchAndStatusPanels()

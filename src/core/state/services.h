@@ -7,6 +7,7 @@ class Clock;
 class Desktop;
 class Dialogs;
 class ErrorReporter;
+class PageStore;
 class EventSwitches;
 class Prompts;
 class Saver;
@@ -16,7 +17,7 @@ class ShellOpener;
 class Terminator;
 
 // What the windows need of the program: its state, the settings in memory,
-// change tracking and the seams to the user and the clock.
+// change tracking, the pages and the seams to the user and the clock.
 struct Services
 {
     AppState &state;
@@ -33,4 +34,5 @@ struct Services
     ShellOpener &shell;
     SettingsStore &store;
     Terminator &terminator;
+    PageStore &pages;
 };

@@ -4,9 +4,11 @@
 #include "core/state/changetracker.h"
 #include "core/state/errorreporter.h"
 #include "core/pages/pagefiles.h"
+#include "core/pages/pagestore.h"
 #include "core/state/saver.h"
 #include "gui/database/databasecontroller.h"
 #include "gui/database/databaseselection.h"
+#include "gui/database/picklistsetup.h"
 #include "gui/database/recordfinder.h"
 #include "core/insert/eventlines.h"
 #include "core/insert/eventswitches.h"
@@ -38,7 +40,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,9 +140,11 @@ void MainWindow::connectCounting()
 {
     ChangeTracker &tracker = m_services.tracker;
 
+    // The boxes show the program's page documents, whose edits the
+    // program counts itself.
+    connect(&m_services.pages, &PageStore::documentReplaced, this, &MainWindow::showPage);
     for (int page = 1; page <= 6; ++page) {
         TextPage *p = textPage(page);
-        connect(p, &TextPage::textEdited, &tracker, &ChangeTracker::noteTextEdit);
         connect(p, &TextPage::captionEdited, this, [this](int page, const QString &caption) {
             m_tabs->setTabText(page - 1, caption);
             Q_EMIT pageCaptionChanged(page, caption);
@@ -220,6 +223,18 @@ void MainWindow::connectCommands()
     connect(m_menus->action(QStringLiteral("mnufilesave")), &QAction::triggered, this, &MainWindow::saveTextRequested);
     connect(m_menus->action(QStringLiteral("mnuSaveBoth")), &QAction::triggered, this, &MainWindow::saveBothRequested);
     connect(m_menus->action(QStringLiteral("mnufileclose")), &QAction::triggered, this, &QWidget::hide);
+    const std::pair<const char *, void (MainWindow::*)()> requests[] = {
+        {"mnueditauto", &MainWindow::autoInsertRequested}, {"mnupopinsert", &MainWindow::autoInsertRequested},
+        {"mnuorvanehomeweb", &MainWindow::homePageRequested}, {"mnufaq", &MainWindow::faqPageRequested},
+        {"mnunotebook", &MainWindow::notepadRequested},      {"mnuabout", &MainWindow::aboutRequested},
+    };
+    for (const auto &[name, request] : requests)
+        connect(m_menus->action(QString::fromLatin1(name)), &QAction::triggered, this, request);
+    connect(m_menus->action(QStringLiteral("mnucontents")), &QAction::triggered, this,
+            [this] { Q_EMIT helpRequested(15, 0); });
+    connect(m_menus->action(QStringLiteral("mnuindex")), &QAction::triggered, this,
+            [this] { Q_EMIT helpRequested(11, 0); });
+    connect(m_database->cmdinsertdb, &QPushButton::clicked, this, &MainWindow::insertCodeRequested);
     connect(m_setup->cmdopenset, &QPushButton::clicked, m_setup, &SetupPage::openProgramSetup);
     connect(m_setup->cmdcloseset, &QPushButton::clicked, this, &MainWindow::closeProgramSetup);
     connect(m_setup, &SetupPage::errorFrameToggleRequested, this,
@@ -364,9 +379,47 @@ void MainWindow::showEventCounter(qint32 counter)
     m_eventCounter->counter()->setText(QString::number(counter));
 }
 
+void MainWindow::parkFocus()
+{
+    m_setup->cmdfoc->setFocus();
+}
+
+void MainWindow::chooseBarLayout(bool horizontal)
+{
+    (horizontal ? m_setup->opthorizontal : m_setup->optvertical)->setChecked(true);
+}
+
+bool MainWindow::isSavePositionTicked() const
+{
+    return m_setup->chkSaveNewPos->isChecked();
+}
+
+void MainWindow::settingsSaved()
+{
+    m_db->pickLists()->clearPickListsChanged();
+    const QSignalBlocker block(m_setup->chkSaveNewPos);
+    m_setup->chkSaveNewPos->setChecked(false);
+}
+
+void MainWindow::showTemplate(const QString &text)
+{
+    m_templateBox->setPlainText(text);
+}
+
+QString MainWindow::snippetCode() const
+{
+    return m_database->RichTextBox8->toPlainText();
+}
+
+BarInsertions::EventTexts MainWindow::eventTexts() const
+{
+    return {m_eventCounter->eventText()->text(), m_eventLines->lineOne()->text(), m_eventLines->lineTwo()->text(),
+            m_eventLines->lineAuto()->text(), m_eventLines->trailer()->text()};
+}
+
 QString MainWindow::pageText(int page) const
 {
-    return textPage(page)->textBox()->toPlainText();
+    return m_services.pages.plainText(page);
 }
 
 void MainWindow::followSaveState()
@@ -426,58 +479,25 @@ void MainWindow::showBackupReminder()
 
 void MainWindow::loadPages()
 {
-    const PageFiles files(m_services.state.startDir);
-    // A data folder used for the first time gets six empty pages instead of
-    // six complaints about missing files.
-    if (!files.anyExists())
-        files.createEmptyPages();
-    // Each page loads on its own: a missing or unreadable file affects only
-    // its own page, and the rest of the load goes on.
-    QStringList missing;
-    for (int page = 1; page <= 6; ++page) {
-        PageTextEdit *box = textPage(page)->textBox();
-        // Loading a page is not an edit of it.
-        const QSignalBlocker quiet(box);
-        if (!QFileInfo::exists(files.path(page))) {
-            box->setPlainText(PageFiles::missingText);
-            missing << QStringLiteral("Unable to locate Text File %1 (%2)")
-                           .arg(page)
-                           .arg(QDir::toNativeSeparators(files.path(page)));
-            continue;
-        }
-        // Built apart from the box, which would lay out every paragraph
-        // as it arrives, then handed to it (the box owns it).
-        auto document = std::make_unique<QTextDocument>();
-        PageFiles::LoadResult result;
-        try {
-            result = files.load(page, *document);
-        } catch (const RuntimeError &error) {
-            if (error.number() != ErrorNumber::PathFileAccess)
-                throw;
-            // The file is there but cannot be read: the page stays read-only,
-            // so nothing typed into it can replace the file.
-            box->setPlainText(PageFiles::missingText);
-            box->setReadOnly(true);
-            m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle,
-                                      error.description() + crlf
-                                          + QStringLiteral("Page %1 is shown read-only until the file can be read.")
-                                                .arg(page));
-            continue;
-        }
-        document->setParent(box);
-        box->setDocument(document.release());
-        if (result.damage.isEmpty())
-            continue;
-        QString text = QStringLiteral("The page file ") + QDir::toNativeSeparators(files.path(page))
-                       + QStringLiteral(" is damaged: ") + result.damage + crlf
-                       + QStringLiteral("The text that could be read is shown.");
-        if (!result.keptAs.isEmpty())
-            text += QStringLiteral(" The file as it was is kept as ") + QDir::toNativeSeparators(result.keptAs)
-                    + QStringLiteral(".");
-        m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle, text);
+    PageStore &pages = m_services.pages;
+    // The pages are read from their files once, at start-up; a window
+    // loaded again later shows the pages as the program holds them.
+    if (!pages.isLoaded()) {
+        const PageStore::LoadReport report = pages.load(PageFiles(m_services.state.startDir));
+        for (const QString &problem : report.problems)
+            m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle, problem);
+        if (!report.missing.isEmpty())
+            m_services.prompts.inform(Prompts::Icon::None, programTitle, report.missing.join(crlf));
     }
-    if (!missing.isEmpty())
-        m_services.prompts.inform(Prompts::Icon::None, programTitle, missing.join(crlf));
+    for (int page = 1; page <= PageStore::pageCount; ++page)
+        showPage(page);
+}
+
+void MainWindow::showPage(int page)
+{
+    PageTextEdit *box = textPage(page)->textBox();
+    box->setDocument(m_services.pages.document(page));
+    box->setReadOnly(m_services.pages.isReadOnly(page));
 }
 
 void MainWindow::load()
@@ -695,5 +715,5 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    deleteLater();
+    Q_EMIT unloadRequested();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/insert/barinsertions.h"
 #include "core/state/services.h"
 
 #include <QMainWindow>
@@ -72,6 +73,21 @@ public:
     // The plain text of page 1..6, as insertions take it.
     QString pageText(int page) const;
     void showEventCounter(qint32 counter);
+
+    // What the program asks of the window.
+    // The caption-less focus holder takes the focus, so no box keeps it.
+    void parkFocus();
+    // Selects the Set-Up page's layout option, which counts as a change.
+    void chooseBarLayout(bool horizontal);
+    bool isSavePositionTicked() const;
+    // The settings were written: the pick lists count as saved and "Save
+    // Pos?" is cleared, neither as a change of its own.
+    void settingsSaved();
+    // The comment and error-handler template, on its page.
+    void showTemplate(const QString &text);
+    // The code of the snippet on show on the DataBase page.
+    QString snippetCode() const;
+    BarInsertions::EventTexts eventTexts() const;
     QTabWidget *tabStrip() const { return m_tabs; }
 
     void disableEdit();
@@ -93,6 +109,15 @@ Q_SIGNALS:
     void savePositionClicked();
     void destinationChanged(const QString &name);
     void helpRequested(int command, int topic);
+    void autoInsertRequested();
+    void insertCodeRequested();
+    void homePageRequested();
+    void faqPageRequested();
+    void notepadRequested();
+    void aboutRequested();
+    // The frame was closed with nothing unsaved: the program, which owns the
+    // window, unloads it.
+    void unloadRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -115,6 +140,8 @@ private:
     void runSteps(const std::vector<std::function<void()>> &steps);
     void showBackupReminder();
     void loadPages();
+    // The page's box shows the program's document of that page.
+    void showPage(int page);
 
     Services &m_services;
     MainMenus *m_menus;

@@ -51,7 +51,6 @@ TextPage::TextPage(int page, QWidget *parent)
     connect(m_caption, &QLineEdit::textChanged, this, [this](const QString &text) { Q_EMIT captionEdited(m_page, text); });
     FocusLossWatcher::watch(m_caption, [this] { Q_EMIT captionLeft(m_page); });
     FocusLossWatcher::watch(m_toolTip, [this] { Q_EMIT toolTipLeft(m_page); });
-    connect(m_textBox, &QTextEdit::textChanged, this, [this] { Q_EMIT textEdited(m_page); });
 }
 
 void TextPage::addSettingsPanel(QWidget *panel)

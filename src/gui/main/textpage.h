@@ -32,7 +32,6 @@ Q_SIGNALS:
     void captionEdited(int page, const QString &caption);
     void captionLeft(int page);
     void toolTipLeft(int page);
-    void textEdited(int page);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
