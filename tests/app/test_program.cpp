@@ -1,4 +1,5 @@
 #include "gui/bar/buttonbar.h"
+#include "controls.h"
 #include "platform/database/snippetdatabase.h"
 #include "programrun.h"
 #include "core/settings/inisettingsstore.h"
@@ -503,15 +504,15 @@ void TestProgram::closingTheProgramSetupReminds()
     Run run(settingsFile());
     QVERIFY(run.start());
     SetupPage *setup = run.window()->setupPageWidget();
-    setup->cmdopenset->click();
-    QVERIFY(!setup->picset1->isHidden());
-    setup->cmdcloseset->click();
-    QVERIFY(setup->picset1->isHidden());
+    control<QPushButton>(setup, "cmdopenset")->click();
+    QVERIFY(!control<QWidget>(setup, "picset1")->isHidden());
+    control<QPushButton>(setup, "cmdcloseset")->click();
+    QVERIFY(control<QWidget>(setup, "picset1")->isHidden());
     QVERIFY(run.prompts.shown().isEmpty());
 
-    setup->cmdopenset->click();
-    setup->txtOtherPrg[5]->setText("Kate");
-    setup->cmdcloseset->click();
+    control<QPushButton>(setup, "cmdopenset")->click();
+    control<QLineEdit>(setup, QStringLiteral("txtOtherPrg%1").arg(5 + 1))->setText("Kate");
+    control<QPushButton>(setup, "cmdcloseset")->click();
     QCOMPARE(run.prompts.shown().size(), 1);
     QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Reminder"));
     QCOMPARE(run.prompts.shown().first().text, QStringLiteral("Remember to Save Settings."));
@@ -575,18 +576,18 @@ void TestProgram::hiddenErrorSwitchAndStatusPanels()
     QVERIFY(run.start());
     SetupPage *setup = run.window()->setupPageWidget();
     const auto doubleClick = [setup] {
-        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), setup->Label21->mapToGlobal(QPointF(2, 2)),
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), control<QLabel>(setup, "Label21")->mapToGlobal(QPointF(2, 2)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(setup->Label21, &event);
+        QCoreApplication::sendEvent(control<QLabel>(setup, "Label21"), &event);
     };
-    QVERIFY(setup->frmerror->isHidden());
+    QVERIFY(control<QGroupBox>(setup, "frmerror")->isHidden());
     doubleClick();
-    QVERIFY(!setup->frmerror->isHidden());
+    QVERIFY(!control<QGroupBox>(setup, "frmerror")->isHidden());
     // Choosing "No" turns the error display off.
-    setup->opterroff->setChecked(true);
+    control<QRadioButton>(setup, "opterroff")->setChecked(true);
     QVERIFY(!run.program.state().displayErrorMsg);
     doubleClick();
-    QVERIFY(setup->frmerror->isHidden());
+    QVERIFY(control<QGroupBox>(setup, "frmerror")->isHidden());
 
     MainStatusBar *status = run.window()->statusPanels();
     QCOMPARE(status->panel(4)->toolTip(), QLocale().toString(run.clock.now().date(), "dddd"));

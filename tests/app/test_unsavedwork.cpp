@@ -1,6 +1,7 @@
 // What the user typed survives the ways the program can end: the exit
 // questions, a crash (recovery copies offered at the next start), the end of
 // the desktop session and a termination signal.
+#include "controls.h"
 #include "core/pages/pagerecovery.h"
 #include "gui/bar/buttonbar.h"
 #include "platform/rtf/rtfreader.h"
@@ -103,7 +104,7 @@ void TestUnsavedWork::cancelAtAnyQuestionKeepsEverything()
     QVERIFY(run.start());
     const QByteArray saved = contents(path("Tab1.txt"));
     run.type(1, "typed, not saved");
-    run.program.mainWindow()->setupPageWidget()->optnottop->setChecked(true);
+    control<QRadioButton>(run.program.mainWindow()->setupPageWidget(), "optnottop")->setChecked(true);
     run.prompts.setAutoAcknowledge(false);
     for (Answer answer : answers)
         run.prompts.answer(answer);

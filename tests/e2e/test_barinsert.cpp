@@ -1,6 +1,7 @@
 // The Button Bar on a real X server: its buttons are clicked and a separate
 // target program receives what they insert, byte for byte. Also "Close Other"
 // against a real window.
+#include "controls.h"
 #include "app/program.h"
 #include "gui/bar/buttonbar.h"
 #include "fakeclock.h"
@@ -134,14 +135,14 @@ void TestBarInsert::buttonsInsertIntoTheTarget()
 void TestBarInsert::closeOtherClosesTheWindow()
 {
     SetupPage *setup = m_program->mainWindow()->setupPageWidget();
-    setup->txtopenprog->setText(caption);
-    setup->Command2->setEnabled(true);
-    QTest::mouseClick(setup->Command2, Qt::LeftButton);
+    control<QLineEdit>(setup, "txtopenprog")->setText(caption);
+    control<QPushButton>(setup, "Command2")->setEnabled(true);
+    QTest::mouseClick(control<QPushButton>(setup, "Command2"), Qt::LeftButton);
     QVERIFY(m_target.waitForFinished(10000));
     QCOMPARE(m_target.exitStatus(), QProcess::NormalExit); // closed, not killed
     QVERIFY(m_prompts->shown().isEmpty());
 
-    QTest::mouseClick(setup->Command2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(setup, "Command2"), Qt::LeftButton);
     QCOMPARE(m_prompts->texts(), QStringList{caption + " is not open."});
 }
 

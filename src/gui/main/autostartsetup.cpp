@@ -23,53 +23,53 @@ AutoStartSetup::AutoStartSetup(SetupPage *page, AppState &state, Dialogs &dialog
     , m_desktop(desktop)
     , m_prompts(prompts)
 {
-    connect(page->cmdopen, &QPushButton::clicked, this, &AutoStartSetup::chooseProgram);
-    connect(page->Command1, &QPushButton::clicked, this, [this] {
-        m_page->cmdfoc->setFocus();
+    connect(page->m_cmdopen, &QPushButton::clicked, this, &AutoStartSetup::chooseProgram);
+    connect(page->m_Command1, &QPushButton::clicked, this, [this] {
+        m_page->m_cmdfoc->setFocus();
         startProgram();
     });
-    connect(page->Command2, &QPushButton::clicked, this, &AutoStartSetup::closeOtherProgram);
-    FocusLossWatcher::watch(page->txtopenprog, [this] { leaveProgramBox(); });
-    connect(page->optautoon, &QRadioButton::toggled, this, [this](bool on) {
+    connect(page->m_Command2, &QPushButton::clicked, this, &AutoStartSetup::closeOtherProgram);
+    FocusLossWatcher::watch(page->m_txtopenprog, [this] { leaveProgramBox(); });
+    connect(page->m_optautoon, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             m_state.autoOn = true;
     });
-    connect(page->optautooff, &QRadioButton::toggled, this, [this](bool on) {
+    connect(page->m_optautooff, &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
             return;
         m_state.autoOn = false;
-        m_page->cmdfoc->setFocus();
+        m_page->m_cmdfoc->setFocus();
     });
 }
 
 void AutoStartSetup::setOptionsAvailable(bool available)
 {
-    m_page->optautoon->setEnabled(available);
-    m_page->optautooff->setEnabled(available);
-    m_page->Command1->setEnabled(available);
+    m_page->m_optautoon->setEnabled(available);
+    m_page->m_optautooff->setEnabled(available);
+    m_page->m_Command1->setEnabled(available);
 }
 
 void AutoStartSetup::chooseProgram()
 {
     setOptionsAvailable(true);
     const auto chosen = m_dialogs.openFile(m_page->window(), {QStringLiteral("Select Program to AutoOpen"),
-                                                              m_state.startDir, m_page->txtopenprog->text(),
+                                                              m_state.startDir, m_page->m_txtopenprog->text(),
                                                               QStringLiteral("(*.*) (*)")});
     // Cancel keeps the box's text.
     if (chosen)
-        m_page->txtopenprog->setText(*chosen);
-    m_state.openProgram = m_page->txtopenprog->text();
-    m_page->cmdfoc->setFocus();
+        m_page->m_txtopenprog->setText(*chosen);
+    m_state.openProgram = m_page->m_txtopenprog->text();
+    m_page->m_cmdfoc->setFocus();
 }
 
 void AutoStartSetup::leaveProgramBox()
 {
-    if (!m_page->txtopenprog->text().isEmpty()) {
+    if (!m_page->m_txtopenprog->text().isEmpty()) {
         setOptionsAvailable(true);
         return;
     }
-    WidgetFactory::setOption(m_page->optautooff, true);
-    WidgetFactory::setOption(m_page->optautoon, false);
+    WidgetFactory::setOption(m_page->m_optautooff, true);
+    WidgetFactory::setOption(m_page->m_optautoon, false);
     setOptionsAvailable(false);
 }
 
@@ -81,10 +81,10 @@ void AutoStartSetup::startProgram()
 
 void AutoStartSetup::closeOtherProgram()
 {
-    const QString caption = m_page->txtopenprog->text();
+    const QString caption = m_page->m_txtopenprog->text();
     const WindowId window = m_desktop.findWindow(caption);
-    m_page->Command1->show();
-    m_page->cmdfoc->setFocus();
+    m_page->m_Command1->show();
+    m_page->m_cmdfoc->setFocus();
     if (window == 0) {
         m_prompts.inform(Prompts::Icon::None, programTitle, caption + QStringLiteral(" is not open."));
         return;
@@ -95,7 +95,7 @@ void AutoStartSetup::closeOtherProgram()
 
 void AutoStartSetup::openAtLoad(const QString &openProgram, bool autoOn)
 {
-    m_page->Command2->setEnabled(!openProgram.isEmpty());
+    m_page->m_Command2->setEnabled(!openProgram.isEmpty());
     if (!openProgram.isEmpty() && autoOn)
         m_shell.shellOpen(openProgram);
 }

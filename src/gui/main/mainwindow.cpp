@@ -187,14 +187,14 @@ void MainWindow::connectCounting()
         });
     };
     SetupPage *s = m_setup;
-    onSelected(s->optautoon, nullptr);
-    onSelected(s->optautooff, nullptr);
-    onSelected(s->opterron, [this] { m_services.state.displayErrorMsg = true; });
-    onSelected(s->opterroff, [this] { m_services.state.displayErrorMsg = false; });
-    onSelected(s->opthorizontal, [this] { Q_EMIT barLayoutChosen(true); });
-    onSelected(s->optvertical, [this] { Q_EMIT barLayoutChosen(false); });
-    onSelected(s->optontop, nullptr);
-    onSelected(s->optnottop, nullptr);
+    onSelected(s->m_optautoon, nullptr);
+    onSelected(s->m_optautooff, nullptr);
+    onSelected(s->m_opterron, [this] { m_services.state.displayErrorMsg = true; });
+    onSelected(s->m_opterroff, [this] { m_services.state.displayErrorMsg = false; });
+    onSelected(s->m_opthorizontal, [this] { Q_EMIT barLayoutChosen(true); });
+    onSelected(s->m_optvertical, [this] { Q_EMIT barLayoutChosen(false); });
+    onSelected(s->m_optontop, nullptr);
+    onSelected(s->m_optnottop, nullptr);
 
     const auto onClicked = [this](QCheckBox *box, std::function<void(bool)> extra) {
         connect(box, &QCheckBox::toggled, this, [this, extra](bool on) {
@@ -211,8 +211,8 @@ void MainWindow::connectCounting()
     };
     onClicked(m_eventCounter->eventSwitch(), eventSwitch(m_eventCounter->eventSwitch(), 1));
     onClicked(m_eventLines->eventSwitch(), eventSwitch(m_eventLines->eventSwitch(), 2));
-    onClicked(s->chkBackupReminder, nullptr);
-    onClicked(s->chkSaveNewPos, [this](bool) { Q_EMIT savePositionClicked(); });
+    onClicked(s->m_chkBackupReminder, nullptr);
+    onClicked(s->m_chkSaveNewPos, [this](bool) { Q_EMIT savePositionClicked(); });
 }
 
 void MainWindow::connectCommands()
@@ -235,10 +235,10 @@ void MainWindow::connectCommands()
     connect(m_menus->action(QStringLiteral("mnuindex")), &QAction::triggered, this,
             [this] { Q_EMIT helpRequested(11, 0); });
     connect(m_database->cmdinsertdb, &QPushButton::clicked, this, &MainWindow::insertCodeRequested);
-    connect(m_setup->cmdopenset, &QPushButton::clicked, m_setup, &SetupPage::openProgramSetup);
-    connect(m_setup->cmdcloseset, &QPushButton::clicked, this, &MainWindow::closeProgramSetup);
+    connect(m_setup->m_cmdopenset, &QPushButton::clicked, m_setup, &SetupPage::openProgramSetup);
+    connect(m_setup->m_cmdcloseset, &QPushButton::clicked, this, &MainWindow::closeProgramSetup);
     connect(m_setup, &SetupPage::errorFrameToggleRequested, this,
-            [this] { m_setup->frmerror->setVisible(m_setup->frmerror->isHidden()); });
+            [this] { m_setup->m_frmerror->setVisible(m_setup->m_frmerror->isHidden()); });
 }
 
 void MainWindow::connectEvents()
@@ -331,7 +331,7 @@ void MainWindow::connectDatabase()
 
     m_selection = new DatabaseSelection(
         *m_db, m_services, m_services.store, [this] { m_services.terminator.terminateNow(); },
-        [this] { return m_setup->chkBackupReminder->isChecked() ? 1 : 0; }, this, this);
+        [this] { return m_setup->m_chkBackupReminder->isChecked() ? 1 : 0; }, this, this);
     connect(m_selection, &DatabaseSelection::databaseUnavailable, this, [this] { setDatabaseUnavailable(true); });
     connect(m_selection, &DatabaseSelection::helpRequested, this, &MainWindow::helpRequested);
     connect(m_database->imgdbhelp, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(1, 2); });
@@ -381,24 +381,24 @@ void MainWindow::showEventCounter(qint32 counter)
 
 void MainWindow::parkFocus()
 {
-    m_setup->cmdfoc->setFocus();
+    m_setup->m_cmdfoc->setFocus();
 }
 
 void MainWindow::chooseBarLayout(bool horizontal)
 {
-    (horizontal ? m_setup->opthorizontal : m_setup->optvertical)->setChecked(true);
+    (horizontal ? m_setup->m_opthorizontal : m_setup->m_optvertical)->setChecked(true);
 }
 
 bool MainWindow::isSavePositionTicked() const
 {
-    return m_setup->chkSaveNewPos->isChecked();
+    return m_setup->m_chkSaveNewPos->isChecked();
 }
 
 void MainWindow::settingsSaved()
 {
     m_db->pickLists()->clearPickListsChanged();
-    const QSignalBlocker block(m_setup->chkSaveNewPos);
-    m_setup->chkSaveNewPos->setChecked(false);
+    const QSignalBlocker block(m_setup->m_chkSaveNewPos);
+    m_setup->m_chkSaveNewPos->setChecked(false);
 }
 
 void MainWindow::showTemplate(const QString &text)
@@ -559,22 +559,22 @@ void MainWindow::load()
         // Insertion target
         [this] { setFromSetting(QStringLiteral("optVB"), QStringLiteral("UseVB")); },
         [this, s, &settings] {
-            WidgetFactory::setOption(s->optOtherProg, settings.useOther);
-            s->cmbOtherProgWin->setCurrentText(settings.value(QStringLiteral("OtherProgWin")));
-            s->lblothertext->setText(settings.value(QStringLiteral("OtherProgWin")));
-            s->cmbOtherProgName->setCurrentText(settings.value(QStringLiteral("OtherProgName")));
-            s->lblothername->setText(settings.value(QStringLiteral("OtherProgName")));
+            WidgetFactory::setOption(s->m_optOtherProg, settings.useOther);
+            s->m_cmbOtherProgWin->setCurrentText(settings.value(QStringLiteral("OtherProgWin")));
+            s->m_lblothertext->setText(settings.value(QStringLiteral("OtherProgWin")));
+            s->m_cmbOtherProgName->setCurrentText(settings.value(QStringLiteral("OtherProgName")));
+            s->m_lblothername->setText(settings.value(QStringLiteral("OtherProgName")));
             for (int i = 1; i <= 6; ++i) {
                 setFromSetting(QStringLiteral("txtOtherPrg%1").arg(i), QStringLiteral("OtherProg") + SettingsTable::numberWord(i));
                 setFromSetting(QStringLiteral("txtOtherText%1").arg(i), QStringLiteral("OtherText") + SettingsTable::numberWord(i));
             }
             for (int i = 1; i <= 6; ++i) {
-                s->cmbOtherProgName->addItem(settings.value(QStringLiteral("OtherProg") + SettingsTable::numberWord(i)));
-                s->cmbOtherProgWin->addItem(settings.value(QStringLiteral("OtherText") + SettingsTable::numberWord(i)));
+                s->m_cmbOtherProgName->addItem(settings.value(QStringLiteral("OtherProg") + SettingsTable::numberWord(i)));
+                s->m_cmbOtherProgWin->addItem(settings.value(QStringLiteral("OtherText") + SettingsTable::numberWord(i)));
             }
             // Adding items must not replace the shown destination.
-            s->cmbOtherProgName->setCurrentText(settings.value(QStringLiteral("OtherProgName")));
-            s->cmbOtherProgWin->setCurrentText(settings.value(QStringLiteral("OtherProgWin")));
+            s->m_cmbOtherProgName->setCurrentText(settings.value(QStringLiteral("OtherProgName")));
+            s->m_cmbOtherProgWin->setCurrentText(settings.value(QStringLiteral("OtherProgWin")));
         },
         // Event lines
         [this] {
@@ -623,7 +623,7 @@ void MainWindow::selectTab(int page)
 void MainWindow::onTabSelected(int page)
 {
     m_currentPage = page;
-    m_setup->cmdfoc->setFocus();
+    m_setup->m_cmdfoc->setFocus();
     if (page == databasePage && m_databaseUnavailable) {
         {
             const QSignalBlocker block(m_tabs);
@@ -659,8 +659,8 @@ void MainWindow::enableEdit()
 
 void MainWindow::closeProgramSetup()
 {
-    m_setup->cmdfoc->setFocus();
-    m_setup->picset1->hide();
+    m_setup->m_cmdfoc->setFocus();
+    m_setup->m_picset1->hide();
     if (m_services.tracker.settingsChanged() >= 1) {
         m_services.tracker.updateSaveReminder();
         m_services.prompts.inform(Prompts::Icon::Information, QStringLiteral("Reminder"),

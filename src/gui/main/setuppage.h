@@ -17,48 +17,6 @@ class SetupPage : public QWidget
     Q_OBJECT
 public:
     explicit SetupPage(QWidget *parent = nullptr);
-
-    // Insertion target
-    QRadioButton *optVB;
-    QRadioButton *optOtherProg;
-    QComboBox *cmbOtherProgName;
-    QComboBox *cmbOtherProgWin;
-    QPushButton *cmdUpdateAuto;
-    QPushButton *cmdopenset;
-    QLabel *lblothername;
-    QLabel *lblothertext;
-    // The focus holder, so that no text box keeps the focus.
-    QPushButton *cmdfoc;
-
-    // The set-up box of the other programs, hidden until opened.
-    QWidget *picset1;
-    QLineEdit *txtOtherPrg[6];
-    QLineEdit *txtOtherText[6];
-    QPushButton *cmdsaveotherprog;
-    QPushButton *cmdcloseset;
-
-    QGroupBox *frmerror;
-    QRadioButton *opterron;
-    QRadioButton *opterroff;
-
-    QRadioButton *opthorizontal;
-    QRadioButton *optvertical;
-    QCheckBox *chkSaveNewPos;
-
-    QRadioButton *optontop;
-    QRadioButton *optnottop;
-
-    QRadioButton *optautoon;
-    QRadioButton *optautooff;
-    QLineEdit *txtopenprog;
-    QPushButton *cmdopen;
-    QPushButton *Command1;
-    QPushButton *Command2;
-
-    QCheckBox *chkBackupReminder;
-    QLabel *Label21;
-    QLabel *Label13;
-
     // Shows the set-up box of the other programs at its place.
     void openProgramSetup();
 
@@ -67,4 +25,53 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The page's controllers and its window work on the controls directly;
+    // everyone else asks the window. Each control's objectName is its name
+    // without the prefix.
+    friend class AutoStartSetup;
+    friend class MainWindow;
+    friend class TargetSetup;
+
+    // Insertion target
+    QRadioButton *m_optVB = nullptr;
+    QRadioButton *m_optOtherProg = nullptr;
+    QComboBox *m_cmbOtherProgName = nullptr;
+    QComboBox *m_cmbOtherProgWin = nullptr;
+    QPushButton *m_cmdUpdateAuto = nullptr;
+    QPushButton *m_cmdopenset = nullptr;
+    QLabel *m_lblothername = nullptr;
+    QLabel *m_lblothertext = nullptr;
+    // The focus holder, so that no text box keeps the focus.
+    QPushButton *m_cmdfoc = nullptr;
+
+    // The set-up box of the other programs, hidden until opened.
+    QWidget *m_picset1 = nullptr;
+    QLineEdit *m_txtOtherPrg[6] = {};
+    QLineEdit *m_txtOtherText[6] = {};
+    QPushButton *m_cmdsaveotherprog = nullptr;
+    QPushButton *m_cmdcloseset = nullptr;
+
+    QGroupBox *m_frmerror = nullptr;
+    QRadioButton *m_opterron = nullptr;
+    QRadioButton *m_opterroff = nullptr;
+
+    QRadioButton *m_opthorizontal = nullptr;
+    QRadioButton *m_optvertical = nullptr;
+    QCheckBox *m_chkSaveNewPos = nullptr;
+
+    QRadioButton *m_optontop = nullptr;
+    QRadioButton *m_optnottop = nullptr;
+
+    QRadioButton *m_optautoon = nullptr;
+    QRadioButton *m_optautooff = nullptr;
+    QLineEdit *m_txtopenprog = nullptr;
+    QPushButton *m_cmdopen = nullptr;
+    QPushButton *m_Command1 = nullptr;
+    QPushButton *m_Command2 = nullptr;
+
+    QCheckBox *m_chkBackupReminder = nullptr;
+    QLabel *m_Label21 = nullptr;
+    QLabel *m_Label13 = nullptr;
 };

@@ -49,37 +49,37 @@ TargetSetup::TargetSetup(SetupPage *page, InsertTarget &target, SettingsValues &
     , m_tracker(tracker)
     , m_saveSettings(std::move(saveSettings))
 {
-    connect(page->optVB, &QRadioButton::toggled, this, [this](bool on) {
+    connect(page->m_optVB, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             chooseVisualBasic();
     });
-    connect(page->optOtherProg, &QRadioButton::toggled, this, [this](bool on) {
+    connect(page->m_optOtherProg, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             chooseOtherProgram();
     });
-    FocusLossWatcher::watch(page->cmbOtherProgName, [this] { applyUpdateRule(); });
+    FocusLossWatcher::watch(page->m_cmbOtherProgName, [this] { applyUpdateRule(); });
     // Also while the name changes, so Update can be clicked right after
     // picking a name (a disabled button would swallow that click).
-    connect(page->cmbOtherProgName, &QComboBox::currentTextChanged, this, &TargetSetup::applyUpdateRule);
-    connect(page->cmdUpdateAuto, &QPushButton::clicked, this, &TargetSetup::update);
-    connect(page->cmdsaveotherprog, &QPushButton::clicked, this, &TargetSetup::saveAndUpdate);
+    connect(page->m_cmbOtherProgName, &QComboBox::currentTextChanged, this, &TargetSetup::applyUpdateRule);
+    connect(page->m_cmdUpdateAuto, &QPushButton::clicked, this, &TargetSetup::update);
+    connect(page->m_cmdsaveotherprog, &QPushButton::clicked, this, &TargetSetup::saveAndUpdate);
     auto *selectAll = new SelectAllOnFocus(this);
     for (int i = 0; i < 6; ++i) {
-        page->txtOtherPrg[i]->installEventFilter(selectAll);
-        page->txtOtherText[i]->installEventFilter(selectAll);
+        page->m_txtOtherPrg[i]->installEventFilter(selectAll);
+        page->m_txtOtherText[i]->installEventFilter(selectAll);
     }
 }
 
 void TargetSetup::chooseVisualBasic()
 {
-    WidgetFactory::setOption(m_page->optVB, true);
-    WidgetFactory::setOption(m_page->optOtherProg, false);
+    WidgetFactory::setOption(m_page->m_optVB, true);
+    WidgetFactory::setOption(m_page->m_optOtherProg, false);
     m_target.useVB = true;
     m_settings.useOther = false;
-    m_page->cmbOtherProgWin->setCurrentText(QStringLiteral("Visual Basic [Design]"));
-    m_page->cmbOtherProgName->setCurrentText(QStringLiteral("Visual Basic"));
-    m_page->cmbOtherProgWin->setEnabled(false);
-    m_page->cmbOtherProgName->setEnabled(false);
+    m_page->m_cmbOtherProgWin->setCurrentText(QStringLiteral("Visual Basic [Design]"));
+    m_page->m_cmbOtherProgName->setCurrentText(QStringLiteral("Visual Basic"));
+    m_page->m_cmbOtherProgWin->setEnabled(false);
+    m_page->m_cmbOtherProgName->setEnabled(false);
     applyUpdateRule();
 }
 
@@ -87,58 +87,58 @@ void TargetSetup::chooseOtherProgram()
 {
     m_target.useVB = false;
     m_settings.useOther = true;
-    m_page->cmbOtherProgName->setEnabled(true);
-    WidgetFactory::setOption(m_page->optVB, false);
-    WidgetFactory::setOption(m_page->optOtherProg, true);
+    m_page->m_cmbOtherProgName->setEnabled(true);
+    WidgetFactory::setOption(m_page->m_optVB, false);
+    WidgetFactory::setOption(m_page->m_optOtherProg, true);
     applyUpdateRule();
 }
 
 void TargetSetup::applyUpdateRule()
 {
-    m_page->cmdUpdateAuto->setEnabled(m_page->cmbOtherProgName->currentText() != m_page->lblothername->text());
+    m_page->m_cmdUpdateAuto->setEnabled(m_page->m_cmbOtherProgName->currentText() != m_page->m_lblothername->text());
 }
 
 void TargetSetup::update()
 {
-    const int picked = pickedIndex(m_page->cmbOtherProgName);
+    const int picked = pickedIndex(m_page->m_cmbOtherProgName);
     if (picked >= 0)
-        m_page->cmbOtherProgWin->setCurrentIndex(picked);
+        m_page->m_cmbOtherProgWin->setCurrentIndex(picked);
     // A typed name keeps the caption the window-title box shows.
-    m_target.otherName = m_page->cmbOtherProgName->currentText();
-    m_target.otherCaption = m_page->cmbOtherProgWin->currentText();
-    m_page->lblothertext->setText(m_target.otherCaption);
-    m_page->lblothername->setText(m_target.otherName);
+    m_target.otherName = m_page->m_cmbOtherProgName->currentText();
+    m_target.otherCaption = m_page->m_cmbOtherProgWin->currentText();
+    m_page->m_lblothertext->setText(m_target.otherCaption);
+    m_page->m_lblothername->setText(m_target.otherName);
     Q_EMIT destinationChanged(m_target.otherName);
-    m_page->cmdUpdateAuto->setEnabled(false);
+    m_page->m_cmdUpdateAuto->setEnabled(false);
     m_tracker.countSettingsChange();
-    m_page->cmdfoc->setFocus();
+    m_page->m_cmdfoc->setFocus();
 }
 
 void TargetSetup::refillCombos()
 {
     // Refilling must not blank the shown destination, which the settings
     // save stores from these boxes.
-    const QString name = m_page->cmbOtherProgName->currentText();
-    const QString caption = m_page->cmbOtherProgWin->currentText();
-    m_page->cmbOtherProgName->clear();
-    m_page->cmbOtherProgWin->clear();
+    const QString name = m_page->m_cmbOtherProgName->currentText();
+    const QString caption = m_page->m_cmbOtherProgWin->currentText();
+    m_page->m_cmbOtherProgName->clear();
+    m_page->m_cmbOtherProgWin->clear();
     for (int i = 0; i < 6; ++i) {
-        m_page->cmbOtherProgName->addItem(m_page->txtOtherPrg[i]->text());
-        m_page->cmbOtherProgWin->addItem(m_page->txtOtherText[i]->text());
+        m_page->m_cmbOtherProgName->addItem(m_page->m_txtOtherPrg[i]->text());
+        m_page->m_cmbOtherProgWin->addItem(m_page->m_txtOtherText[i]->text());
     }
-    m_page->cmbOtherProgName->setCurrentText(name);
-    m_page->cmbOtherProgWin->setCurrentText(caption);
+    m_page->m_cmbOtherProgName->setCurrentText(name);
+    m_page->m_cmbOtherProgWin->setCurrentText(caption);
 }
 
 void TargetSetup::saveAndUpdate()
 {
     for (int i = 0; i < 6; ++i) {
-        m_settings.setValue(QStringLiteral("OtherProg") + SettingsTable::numberWord(i + 1), m_page->txtOtherPrg[i]->text());
-        m_settings.setValue(QStringLiteral("OtherText") + SettingsTable::numberWord(i + 1), m_page->txtOtherText[i]->text());
+        m_settings.setValue(QStringLiteral("OtherProg") + SettingsTable::numberWord(i + 1), m_page->m_txtOtherPrg[i]->text());
+        m_settings.setValue(QStringLiteral("OtherText") + SettingsTable::numberWord(i + 1), m_page->m_txtOtherText[i]->text());
     }
     refillCombos();
     const bool saved = m_saveSettings();
-    m_page->picset1->hide();
+    m_page->m_picset1->hide();
     if (saved)
         m_tracker.setSettingsChanged(0);
     m_tracker.updateSaveReminder();

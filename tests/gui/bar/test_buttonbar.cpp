@@ -1,4 +1,5 @@
 #include "gui/bar/buttonbar.h"
+#include "controls.h"
 #include "gui/bar/systray.h"
 #include "programrun.h"
 #include "core/settings/inisettingsstore.h"
@@ -81,10 +82,10 @@ void TestButtonBar::layouts()
     QCOMPARE(bar->pageButton(2)->pos(), QPoint(Twips::toPixels(20), Twips::toPixels(960)));
     QCOMPARE(bar->windowTitle(), QStringLiteral("Orvane"));
     QVERIFY(!bar->menuBar()->findChild<QAction *>("mnuorvane")->isVisible());
-    QVERIFY(run.program.mainWindow()->setupPageWidget()->optvertical->isChecked());
+    QVERIFY(control<QRadioButton>(run.program.mainWindow()->setupPageWidget(), "optvertical")->isChecked());
     QVERIFY(run.program.tracker().settingsChanged() > 0);
 
-    run.program.mainWindow()->setupPageWidget()->opthorizontal->setChecked(true);
+    control<QRadioButton>(run.program.mainWindow()->setupPageWidget(), "opthorizontal")->setChecked(true);
     QVERIFY(bar->isHorizontal());
     QVERIFY(bar->action("mnuhorizontal")->isChecked());
     QVERIFY(!bar->action("mnuvertical")->isChecked());
@@ -164,7 +165,7 @@ void TestButtonBar::savedPositionChangesOnlyWhenAsked()
     run.program.saveCommands().saveSettings();
     QCOMPARE(IniSettingsStore(m_dir->filePath("Kodalin.ini")).read("Preferences", "OpenLeft", {}), QStringLiteral("100"));
 
-    run.program.mainWindow()->setupPageWidget()->chkSaveNewPos->setChecked(true);
+    control<QCheckBox>(run.program.mainWindow()->setupPageWidget(), "chkSaveNewPos")->setChecked(true);
     QCOMPARE(bar->savedPosition(), QPoint(600, 900));
     bar->move(50, 60);
     const int before = run.program.tracker().settingsChanged();
@@ -174,7 +175,7 @@ void TestButtonBar::savedPositionChangesOnlyWhenAsked()
     IniSettingsStore stored(m_dir->filePath("Kodalin.ini"));
     QCOMPARE(stored.read("Preferences", "OpenLeft", {}), QStringLiteral("600"));
     QCOMPARE(stored.read("Preferences", "OpenTop", {}), QStringLiteral("900"));
-    QVERIFY(!run.program.mainWindow()->setupPageWidget()->chkSaveNewPos->isChecked());
+    QVERIFY(!control<QCheckBox>(run.program.mainWindow()->setupPageWidget(), "chkSaveNewPos")->isChecked());
 }
 
 void TestButtonBar::trayMenuAndCommands()

@@ -1,4 +1,5 @@
 #include "core/state/shellopener.h"
+#include "controls.h"
 #include "programrun.h"
 #include "gui/main/autostartsetup.h"
 #include "gui/main/mainmenus.h"
@@ -92,7 +93,7 @@ void TestAutoStart::opensAtEveryLoadWhenOn()
     QVERIFY(run.start());
     QCOMPARE(run.shell.opened, QStringList{"/opt/editor/bin/editor"});
     QCOMPARE(run.prompts.texts(), QStringList{"File not found"});
-    QVERIFY(run.program.mainWindow()->setupPageWidget()->Command2->isEnabled());
+    QVERIFY(control<QPushButton>(run.program.mainWindow()->setupPageWidget(), "Command2")->isEnabled());
 
     // Loaded again after its frame was closed: opened again.
     run.program.mainWindow()->close();
@@ -112,18 +113,18 @@ void TestAutoStart::choosingAndStartingByHand()
     QVERIFY(run.start());
     SetupPage *page = run.program.mainWindow()->setupPageWidget();
     run.dialogs.files.push_back(QStringLiteral("/usr/bin/kate"));
-    page->cmdopen->click();
+    control<QPushButton>(page, "cmdopen")->click();
     QCOMPARE(run.dialogs.requests.first().title, QStringLiteral("Select Program to AutoOpen"));
     QCOMPARE(run.dialogs.requests.first().folder, m_dir->path());
-    QCOMPARE(page->txtopenprog->text(), QStringLiteral("/usr/bin/kate"));
+    QCOMPARE(control<QLineEdit>(page, "txtopenprog")->text(), QStringLiteral("/usr/bin/kate"));
 
-    page->cmdopen->click(); // Cancel keeps the text
-    QCOMPARE(page->txtopenprog->text(), QStringLiteral("/usr/bin/kate"));
+    control<QPushButton>(page, "cmdopen")->click(); // Cancel keeps the text
+    QCOMPARE(control<QLineEdit>(page, "txtopenprog")->text(), QStringLiteral("/usr/bin/kate"));
     QCOMPARE(run.dialogs.requests.last().fileName, QStringLiteral("/usr/bin/kate"));
 
     // Typing does not change what "Start Prog." opens.
-    page->txtopenprog->setText("/usr/bin/gedit");
-    page->Command1->click();
+    control<QLineEdit>(page, "txtopenprog")->setText("/usr/bin/gedit");
+    control<QPushButton>(page, "Command1")->click();
     run.program.mainWindow()->menus()->action("mnuopen")->trigger();
     QCOMPARE(run.shell.opened, (QStringList{"/usr/bin/kate", "/usr/bin/kate"}));
 }
@@ -133,14 +134,14 @@ void TestAutoStart::closeOther()
     ProgramRun run(m_dir->filePath("Kodalin.ini"));
     QVERIFY(run.start());
     SetupPage *page = run.program.mainWindow()->setupPageWidget();
-    page->txtopenprog->setText("/usr/bin/kate");
+    control<QLineEdit>(page, "txtopenprog")->setText("/usr/bin/kate");
     run.desktop.windows = {"kate"}; // a window titled with the program's name does not match
-    page->Command2->setEnabled(true);
-    page->Command2->click();
+    control<QPushButton>(page, "Command2")->setEnabled(true);
+    control<QPushButton>(page, "Command2")->click();
     QCOMPARE(run.prompts.texts(), QStringList{"/usr/bin/kate is not open."});
 
     run.desktop.windows = {"/usr/bin/kate"};
-    page->Command2->click();
+    control<QPushButton>(page, "Command2")->click();
     QCOMPARE(run.desktop.calls.last(), QStringLiteral("close:1"));
     QCOMPARE(run.prompts.shown().size(), 1);
 }
@@ -152,14 +153,14 @@ void TestAutoStart::leavingAnEmptyBoxSwitchesOff()
     QVERIFY(run.start());
     MainWindow *window = run.program.mainWindow();
     SetupPage *page = window->setupPageWidget();
-    QVERIFY(page->optautoon->isChecked());
-    page->txtopenprog->clear();
+    QVERIFY(control<QRadioButton>(page, "optautoon")->isChecked());
+    control<QLineEdit>(page, "txtopenprog")->clear();
     window->autoStart()->leaveProgramBox();
-    QVERIFY(page->optautooff->isChecked());
-    QVERIFY(!page->optautoon->isChecked());
-    QVERIFY(!page->optautoon->isEnabled());
-    QVERIFY(!page->optautooff->isEnabled());
-    QVERIFY(!page->Command1->isEnabled());
+    QVERIFY(control<QRadioButton>(page, "optautooff")->isChecked());
+    QVERIFY(!control<QRadioButton>(page, "optautoon")->isChecked());
+    QVERIFY(!control<QRadioButton>(page, "optautoon")->isEnabled());
+    QVERIFY(!control<QRadioButton>(page, "optautooff")->isEnabled());
+    QVERIFY(!control<QPushButton>(page, "Command1")->isEnabled());
     QVERIFY(!run.program.state().autoOn);
 }
 

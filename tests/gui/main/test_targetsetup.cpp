@@ -1,4 +1,5 @@
 #include "gui/bar/buttonbar.h"
+#include "controls.h"
 #include "programrun.h"
 #include "core/settings/inisettingsstore.h"
 #include "gui/main/mainwindow.h"
@@ -56,20 +57,20 @@ void TestTargetSetup::cleanup()
 void TestTargetSetup::fillPrograms(Run &run)
 {
     SetupPage *page = run.page();
-    page->cmdopenset->click();
-    page->txtOtherPrg[0]->setText("Kate");
-    page->txtOtherText[0]->setText("- Kate");
-    page->txtOtherPrg[2]->setText("Gedit");
-    page->txtOtherText[2]->setText("- gedit");
-    page->cmdsaveotherprog->click();
+    control<QPushButton>(page, "cmdopenset")->click();
+    control<QLineEdit>(page, QStringLiteral("txtOtherPrg%1").arg(0 + 1))->setText("Kate");
+    control<QLineEdit>(page, QStringLiteral("txtOtherText%1").arg(0 + 1))->setText("- Kate");
+    control<QLineEdit>(page, QStringLiteral("txtOtherPrg%1").arg(2 + 1))->setText("Gedit");
+    control<QLineEdit>(page, QStringLiteral("txtOtherText%1").arg(2 + 1))->setText("- gedit");
+    control<QPushButton>(page, "cmdsaveotherprog")->click();
 }
 
 void TestTargetSetup::chooseProgram(Run &run, int index)
 {
     SetupPage *page = run.page();
-    page->optOtherProg->setChecked(true);
-    page->cmbOtherProgName->setCurrentIndex(index);
-    page->cmdUpdateAuto->click();
+    control<QRadioButton>(page, "optOtherProg")->setChecked(true);
+    control<QComboBox>(page, "cmbOtherProgName")->setCurrentIndex(index);
+    control<QPushButton>(page, "cmdUpdateAuto")->click();
 }
 
 void TestTargetSetup::visualBasicIsTheDefault()
@@ -77,11 +78,11 @@ void TestTargetSetup::visualBasicIsTheDefault()
     Run run(m_dir->filePath("Kodalin.ini"));
     QVERIFY(run.program.main());
     SetupPage *page = run.page();
-    QVERIFY(page->optVB->isChecked());
-    QVERIFY(!page->cmbOtherProgName->isEnabled());
-    QCOMPARE(page->cmbOtherProgName->currentText(), QStringLiteral("Visual Basic"));
-    QCOMPARE(page->lblothertext->text(), QStringLiteral("Visual Basic [Design]"));
-    QCOMPARE(page->cmbOtherProgName->count(), 6); // six slots, empty ones included
+    QVERIFY(control<QRadioButton>(page, "optVB")->isChecked());
+    QVERIFY(!control<QComboBox>(page, "cmbOtherProgName")->isEnabled());
+    QCOMPARE(control<QComboBox>(page, "cmbOtherProgName")->currentText(), QStringLiteral("Visual Basic"));
+    QCOMPARE(control<QLabel>(page, "lblothertext")->text(), QStringLiteral("Visual Basic [Design]"));
+    QCOMPARE(control<QComboBox>(page, "cmbOtherProgName")->count(), 6); // six slots, empty ones included
     QCOMPARE(run.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Visual Basic"));
     QCOMPARE(run.program.target().caption(), QStringLiteral("Microsoft Visual Basic [Design]"));
 }
@@ -92,20 +93,20 @@ void TestTargetSetup::pickedNameTakesItsOwnCaption()
     QVERIFY(run.program.main());
     fillPrograms(run);
     SetupPage *page = run.page();
-    page->optOtherProg->setChecked(true);
-    QVERIFY(page->cmbOtherProgName->isEnabled());
-    QVERIFY(!page->cmdUpdateAuto->isEnabled()); // still shows the destination
+    control<QRadioButton>(page, "optOtherProg")->setChecked(true);
+    QVERIFY(control<QComboBox>(page, "cmbOtherProgName")->isEnabled());
+    QVERIFY(!control<QPushButton>(page, "cmdUpdateAuto")->isEnabled()); // still shows the destination
 
-    page->cmbOtherProgName->setCurrentIndex(2);
+    control<QComboBox>(page, "cmbOtherProgName")->setCurrentIndex(2);
     run.program.mainWindow()->targetSetup()->applyUpdateRule();
-    QVERIFY(page->cmdUpdateAuto->isEnabled());
-    page->cmdUpdateAuto->click();
-    QCOMPARE(page->lblothername->text(), QStringLiteral("Gedit"));
-    QCOMPARE(page->lblothertext->text(), QStringLiteral("- gedit"));
+    QVERIFY(control<QPushButton>(page, "cmdUpdateAuto")->isEnabled());
+    control<QPushButton>(page, "cmdUpdateAuto")->click();
+    QCOMPARE(control<QLabel>(page, "lblothername")->text(), QStringLiteral("Gedit"));
+    QCOMPARE(control<QLabel>(page, "lblothertext")->text(), QStringLiteral("- gedit"));
     QCOMPARE(run.program.target().caption(), QStringLiteral("- gedit"));
     QCOMPARE(run.program.target().pasteKeys(), QStringLiteral("^v"));
     QCOMPARE(run.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Gedit"));
-    QVERIFY(!page->cmdUpdateAuto->isEnabled());
+    QVERIFY(!control<QPushButton>(page, "cmdUpdateAuto")->isEnabled());
     QVERIFY(run.program.tracker().settingsChanged() > 0);
 }
 
@@ -116,10 +117,10 @@ void TestTargetSetup::typedNameKeepsTheShownCaption()
     fillPrograms(run);
     chooseProgram(run, 0);
     SetupPage *page = run.page();
-    page->cmbOtherProgName->setEditText("My editor");
-    page->cmdUpdateAuto->click();
-    QCOMPARE(page->lblothername->text(), QStringLiteral("My editor"));
-    QCOMPARE(page->lblothertext->text(), QStringLiteral("- Kate"));
+    control<QComboBox>(page, "cmbOtherProgName")->setEditText("My editor");
+    control<QPushButton>(page, "cmdUpdateAuto")->click();
+    QCOMPARE(control<QLabel>(page, "lblothername")->text(), QStringLiteral("My editor"));
+    QCOMPARE(control<QLabel>(page, "lblothertext")->text(), QStringLiteral("- Kate"));
 }
 
 void TestTargetSetup::saveAndUpdateKeepsTheDestination()
@@ -131,23 +132,23 @@ void TestTargetSetup::saveAndUpdateKeepsTheDestination()
         chooseProgram(run, 0);
         SetupPage *page = run.page();
         // Emptying the destination's slot changes nothing until Update.
-        page->cmdopenset->click();
-        page->txtOtherPrg[0]->clear();
-        page->txtOtherText[0]->clear();
+        control<QPushButton>(page, "cmdopenset")->click();
+        control<QLineEdit>(page, QStringLiteral("txtOtherPrg%1").arg(0 + 1))->clear();
+        control<QLineEdit>(page, QStringLiteral("txtOtherText%1").arg(0 + 1))->clear();
         run.prompts.clear();
-        page->cmdsaveotherprog->click();
-        QVERIFY(page->picset1->isHidden());
+        control<QPushButton>(page, "cmdsaveotherprog")->click();
+        QVERIFY(control<QWidget>(page, "picset1")->isHidden());
         QCOMPARE(run.prompts.texts(), QStringList{"Settings Saved"});
         QCOMPARE(run.program.tracker().settingsChanged(), 0);
         QCOMPARE(run.program.target().caption(), QStringLiteral("- Kate"));
-        QCOMPARE(page->cmbOtherProgName->itemText(0), QString());
+        QCOMPARE(control<QComboBox>(page, "cmbOtherProgName")->itemText(0), QString());
     }
     // The destination survives the restart.
     Run again(m_dir->filePath("Kodalin.ini"));
     QVERIFY(again.program.main());
-    QVERIFY(again.page()->optOtherProg->isChecked());
+    QVERIFY(control<QRadioButton>(again.page(), "optOtherProg")->isChecked());
     QCOMPARE(again.program.target().caption(), QStringLiteral("- Kate"));
-    QCOMPARE(again.page()->lblothername->text(), QStringLiteral("Kate"));
+    QCOMPARE(control<QLabel>(again.page(), "lblothername")->text(), QStringLiteral("Kate"));
 }
 
 QTEST_MAIN(TestTargetSetup)
