@@ -1,5 +1,7 @@
 #include "app/insertchannel.h"
 
+#include "platform/logging.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -35,8 +37,8 @@ bool InsertChannel::listen(const QString &path)
     QLocalServer::removeServer(path);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path)) {
-        qWarning("Kodalin: cannot offer insertions to --insert at %s: %s", qPrintable(path),
-                 qPrintable(m_server->errorString()));
+        qCWarning(lcApp, "cannot offer insertions to --insert at %s: %s", qPrintable(path),
+                  qPrintable(m_server->errorString()));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "core/insert/template.h"
+#include "core/logging.h"
 #include "core/pages/pagefiles.h"
 #include "core/settings/settingstable.h"
 #include "core/settings/valueconversion.h"
@@ -407,7 +408,7 @@ bool Program::saveTextFiles()
             // Pages after the failing one are not written; every flag stays
             // set so the next save tries them again.
             list.hide();
-            qWarning("Kodalin: %s", qPrintable(error.description()));
+            qCWarning(lcPages, "%s", qPrintable(error.description()));
             m_seams.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Error!"),
                                    QStringLiteral("Error encountered during Text Save."));
             return false;
@@ -460,7 +461,7 @@ bool Program::commitSession(bool mayAsk)
 
 void Program::endOnSignal(int signalNumber)
 {
-    qInfo("Kodalin: ending on signal %d; unsaved page edits are kept as recovery copies", signalNumber);
+    qCInfo(lcApp, "ending on signal %d; unsaved page edits are kept as recovery copies", signalNumber);
     keepUnsavedWork();
     m_seams.terminator.terminateNow();
 }

@@ -1,5 +1,7 @@
 #include "platform/terminationsignals.h"
 
+#include "platform/logging.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -26,7 +28,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
     : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0) {
-        qWarning("Kodalin: cannot watch for termination signals: %s", std::strerror(errno));
+        qCWarning(lcApp, "cannot watch for termination signals: %s", std::strerror(errno));
         return;
     }
     m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
@@ -37,7 +39,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_flags = SA_RESTART;
     for (int number : watchedSignals)
         if (::sigaction(number, &action, nullptr) != 0)
-            qWarning("Kodalin: cannot handle signal %d: %s", number, std::strerror(errno));
+            qCWarning(lcApp, "cannot handle signal %d: %s", number, std::strerror(errno));
 }
 
 TerminationSignals::~TerminationSignals()

@@ -1,5 +1,6 @@
 #include "core/insert/insertionengine.h"
 
+#include "core/logging.h"
 #include "core/state/appstate.h"
 #include "core/state/errorreporter.h"
 #include "core/insert/inserttarget.h"
@@ -47,6 +48,7 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
     // refused; the running insertion goes on undisturbed.
     if (m_desktop.isBusy()) {
         m_lastFailure = QStringLiteral("another insertion is under way.");
+        qCDebug(lcInsert, "refused: %s", qPrintable(m_lastFailure));
         return false;
     }
     m_lastFailure.clear();
@@ -54,6 +56,8 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
     // listener of its own.
     const OutcomeListener listener = std::exchange(m_nextListener, {});
     sayOnceWhyUnavailable();
+    qCDebug(lcInsert, "inserting %lld characters into \"%s\" with the keys \"%s\"", qint64(text.size()),
+            qPrintable(m_target.caption()), qPrintable(m_target.pasteKeys()));
     try {
         m_desktop.clearClipboard();
         m_desktop.setClipboardText(text);
@@ -62,11 +66,13 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
         m_desktop.clearClipboard();
     } catch (const RuntimeError &error) {
         m_lastFailure = failureOf(error, m_target.caption());
+        qCDebug(lcInsert, "failed (error %d): %s", error.number(), qPrintable(m_lastFailure));
         if (listener)
             listener(m_lastFailure);
         report(error, style);
         return false;
     }
+    qCDebug(lcInsert, "inserted");
     if (listener)
         listener(QString());
     return true;

@@ -1,5 +1,6 @@
 #include "core/pages/pagerecovery.h"
 
+#include "core/logging.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/runtimeerror.h"
@@ -34,7 +35,7 @@ void PageRecovery::write(int page, const QTextDocument &document) const
 void PageRecovery::remove(int page) const
 {
     if (QFileInfo::exists(path(page)) && !QFile::remove(path(page)))
-        qWarning("Kodalin: cannot remove the recovery copy %s", qPrintable(path(page)));
+        qCWarning(lcPages, "cannot remove the recovery copy %s", qPrintable(path(page)));
 }
 
 QList<int> PageRecovery::pages() const

@@ -1,5 +1,6 @@
 #include "core/pages/recoverykeeper.h"
 
+#include "core/logging.h"
 #include "core/state/changetracker.h"
 #include "platform/runtimeerror.h"
 
@@ -46,7 +47,7 @@ void RecoveryKeeper::writeNow()
             pending = false;
         } catch (const RuntimeError &error) {
             // Tried again at the next edit; the page itself is untouched.
-            qWarning("Kodalin: %s", qPrintable(error.description()));
+            qCWarning(lcPages, "%s", qPrintable(error.description()));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/database/databaseerrors.h"
 #include "platform/database/sqliteerror.h"
+#include "platform/logging.h"
 #include "platform/runtimeerror.h"
 
 #include <QDir>
@@ -339,6 +340,8 @@ SnippetDatabase SnippetDatabase::open(const QString &path)
             throw sqliteError(e, path, QStringLiteral("switch the database to a rollback journal"));
         }
     }
+    qCDebug(lcDatabase, "opened %s %s%s", qPrintable(path), readOnly ? "read-only" : "for reading and writing",
+            checkFirst ? "" : " after rolling back an interrupted write");
     return SnippetDatabase(path, std::move(db), readOnly);
 }
 

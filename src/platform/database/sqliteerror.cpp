@@ -1,6 +1,7 @@
 #include "platform/database/sqliteerror.h"
 
 #include "platform/database/databaseerrors.h"
+#include "platform/logging.h"
 
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
@@ -14,6 +15,9 @@ RuntimeError sqliteError(const SQLite::Exception &error, const QString &path, co
 {
     const QString detail = QString::fromUtf8(error.what());
     const QString where = path.isEmpty() ? QString() : QStringLiteral(" '%1'").arg(path);
+    // The user sees the message; the extended code tells a developer more.
+    qCDebug(lcDatabase, "SQLite failed to %s%s: %s (extended code %d)", qPrintable(action), qPrintable(where),
+            error.what(), error.getExtendedErrorCode());
     int number = DatabaseError::EngineFailure;
     QString text;
     switch (error.getErrorCode() & 0xff) {

@@ -1,7 +1,8 @@
 #include "platform/desktop/selectionwatcher.h"
 
+#include "platform/logging.h"
+
 #include <QByteArray>
-#include <QtDebug>
 
 #include "platform/desktop/x11resource.h"
 
@@ -22,7 +23,7 @@ xcb_atom_t SelectionWatcher::internAtom(const char *name) const
         = xcb_intern_atom(m_connection, false, static_cast<uint16_t>(std::strlen(name)), name);
     XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
     if (!reply) {
-        qWarning("Desktop: interning the X atom %s failed", name);
+        qCWarning(lcDesktop, "interning the X atom %s failed", name);
         return XCB_ATOM_NONE;
     }
     return reply->atom;

@@ -6,6 +6,7 @@
 #include "platform/desktop/selectionwatcher.h"
 #include "platform/desktop/x11windows.h"
 #include "platform/desktop/xtestkeyboard.h"
+#include "platform/logging.h"
 #include "platform/runtimeerror.h"
 
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
-#include <QtDebug>
 #include <QtGui/qguiapplication_platform.h>
 
 #include "platform/desktop/x11resource.h"
@@ -132,7 +132,7 @@ Display *X11Desktop::display()
             m_windows = std::make_unique<X11Windows>(m_display.get());
             m_keyboard = std::make_unique<XTestKeyboard>(m_display.get());
         } else {
-            qWarning("Desktop: %s", qPrintable(noDisplayReason()));
+            qCWarning(lcDesktop, "%s", qPrintable(noDisplayReason()));
         }
     }
     return m_display.get();
@@ -194,7 +194,7 @@ void X11Desktop::clearClipboard()
     refuseWhileBusy("Clipboard.Clear");
     if (m_offerOutstanding && !ownsOffer()) {
         // Someone copied something else meanwhile: that is theirs, not ours to wipe.
-        qInfo("Desktop: another program has taken the clipboard over; leaving its content");
+        qCInfo(lcDesktop, "another program has taken the clipboard over; leaving its content");
     } else {
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         if (m_watcher)
@@ -217,7 +217,7 @@ void X11Desktop::setClipboardText(const QString &text)
     m_offerOutstanding = true;
     if (m_watcher && !clipboard->ownsClipboard()) {
         const QString what = QStringLiteral("The X server did not give Kodalin the clipboard for the text.");
-        qWarning("Desktop: %s", qPrintable(what));
+        qCWarning(lcDesktop, "%s", qPrintable(what));
         throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
     }
 }
@@ -236,6 +236,7 @@ void X11Desktop::appActivate(const QString &caption)
         throw RuntimeError(ErrorNumber::InvalidCall,
                            QStringLiteral("No window's caption matches \"%1\".").arg(caption), source);
     }
+    qCDebug(lcDesktop, "window %s matches the caption \"%s\"", qPrintable(hex(window)), qPrintable(caption));
     activate(window, caption);
     m_lastActivated = window;
 }
@@ -243,8 +244,10 @@ void X11Desktop::appActivate(const QString &caption)
 void X11Desktop::activate(WindowId window, const QString &caption)
 {
     BusyScope busy(m_busy);
-    if (m_windows->isActivated(window))
+    if (m_windows->isActivated(window)) {
+        qCDebug(lcDesktop, "window %s is already active", qPrintable(hex(window)));
         return;
+    }
     const bool managed = m_windows->requestActivation(window);
     bool forced = false;
     if (!managed)
@@ -258,18 +261,20 @@ void X11Desktop::activate(WindowId window, const QString &caption)
             const QString what = QStringLiteral("The window \"%1\" (%2) did not become the active window within %3 ms.")
                                      .arg(caption, hex(window))
                                      .arg(m_timeouts.activationMs);
-            qWarning("Desktop: %s", qPrintable(what));
+            qCWarning(lcDesktop, "%s", qPrintable(what));
             throw RuntimeError(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
         }
         if (!forced && waited.elapsed() >= m_timeouts.activationMs / 2) {
-            qWarning("Desktop: the window manager did not activate window %s; raising and focusing it directly",
-                     qPrintable(hex(window)));
+            qCWarning(lcDesktop, "the window manager did not activate window %s; raising and focusing it directly",
+                      qPrintable(hex(window)));
             m_windows->raiseAndFocus(window);
             forced = true;
         }
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::usleep(500);
     }
+    qCDebug(lcDesktop, "window %s is active after %lld ms%s", qPrintable(hex(window)), qint64(waited.elapsed()),
+            forced ? " (raised and focused directly)" : "");
 }
 
 bool X11Desktop::isOwnWindow(WindowId window) const
@@ -323,8 +328,10 @@ void X11Desktop::sendKeys(const QString &keys, bool wait)
     WindowId target = m_windows->focusWindow();
     if (!target)
         target = m_windows->activeWindow();
-    if (isOwnWindow(target) && deliverToOwnWindow(strokes, wait))
+    if (isOwnWindow(target) && deliverToOwnWindow(strokes, wait)) {
+        qCDebug(lcDesktop, "keys \"%s\" given to Kodalin's own focused window", qPrintable(keys));
         return;
+    }
     if (!target)
         target = m_lastActivated;
 
@@ -336,8 +343,11 @@ void X11Desktop::sendKeys(const QString &keys, bool wait)
         m_pasteClient = target ? m_watcher->clientOf(target) : 0;
         m_pasteRequestor = 0;
         if (!target)
-            qWarning("Desktop: no window has the focus; the first program to fetch the clipboard counts as the target");
+            qCWarning(lcDesktop,
+                      "no window has the focus; the first program to fetch the clipboard counts as the target");
     }
+    qCDebug(lcDesktop, "sending the keys \"%s\" to window %s%s", qPrintable(keys), qPrintable(hex(target)),
+            paste ? "; then waiting for it to fetch the clipboard" : "");
     try {
         m_keyboard->type(strokes);
         if (paste)
@@ -357,10 +367,11 @@ void X11Desktop::onTextFetched()
     if (!requestor || !m_waitingForPaste || m_pasteRequestor)
         return; // our own process reading, or nobody waiting
     if (m_pasteClient && m_watcher->clientOf(requestor) != m_pasteClient) {
-        qDebug("Desktop: another client (%s) fetched the clipboard text; still waiting for the target",
-               qPrintable(hex(requestor)));
+        qCDebug(lcDesktop, "another client (%s) fetched the clipboard text; still waiting for the target",
+                qPrintable(hex(requestor)));
         return;
     }
+    qCDebug(lcDesktop, "window %s fetched the clipboard text", qPrintable(hex(requestor)));
     m_pasteRequestor = requestor;
     m_watcher->watch(requestor);
 }
@@ -410,10 +421,12 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
 
     switch (outcome) {
     case Outcome::Done:
+        qCDebug(lcDesktop, "window %s has taken the whole text", qPrintable(hex(m_pasteRequestor)));
+        break;
     case Outcome::Waiting:
         break;
     case Outcome::TakenOver:
-        qWarning("Desktop: another program took the clipboard over before the target fetched the text");
+        qCWarning(lcDesktop, "another program took the clipboard over before the target fetched the text");
         break;
     case Outcome::TimedOut: {
         const QString what
@@ -428,7 +441,7 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
                         .arg(hex(target))
                         .arg(m_timeouts.pasteMs)
                         .arg(keys);
-        qWarning("Desktop: %s", qPrintable(what));
+        qCWarning(lcDesktop, "%s", qPrintable(what));
         throw RuntimeError(DesktopError::PasteTimeout, what, QStringLiteral("SendKeys"));
     }
     }

@@ -1,8 +1,7 @@
 #include "platform/desktop/x11windows.h"
 
 #include "platform/desktop/x11errortrap.h"
-
-#include <QtDebug>
+#include "platform/logging.h"
 
 #include "platform/desktop/x11resource.h"
 #include <X11/Xatom.h>
@@ -98,7 +97,7 @@ QList<CaptionMatcher::Window> X11Windows::topLevels()
         Window *children = nullptr;
         unsigned int count = 0;
         if (!XQueryTree(m_display, root, &rootReturn, &parent, &children, &count)) {
-            qWarning("Desktop: XQueryTree on the root window failed: %s", qPrintable(trap.errors()));
+            qCWarning(lcDesktop, "XQueryTree on the root window failed: %s", qPrintable(trap.errors()));
             return {};
         }
         XPtr<Window> owned(children);
@@ -174,8 +173,8 @@ bool X11Windows::requestActivation(WindowId window)
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     if (trap.failed()) {
-        qWarning("Desktop: _NET_ACTIVE_WINDOW for window 0x%lx failed: %s", static_cast<unsigned long>(window),
-                 qPrintable(trap.errors()));
+        qCWarning(lcDesktop, "_NET_ACTIVE_WINDOW for window 0x%lx failed: %s", static_cast<unsigned long>(window),
+                  qPrintable(trap.errors()));
         return false;
     }
     return true;
@@ -187,8 +186,8 @@ bool X11Windows::raiseAndFocus(WindowId window)
     XMapRaised(m_display, window);
     XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
     if (trap.failed()) {
-        qWarning("Desktop: raising and focusing window 0x%lx failed: %s", static_cast<unsigned long>(window),
-                 qPrintable(trap.errors()));
+        qCWarning(lcDesktop, "raising and focusing window 0x%lx failed: %s", static_cast<unsigned long>(window),
+                  qPrintable(trap.errors()));
         return false;
     }
     return true;
@@ -201,8 +200,8 @@ bool X11Windows::close(WindowId window)
     X11ErrorTrap trap(m_display);
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(m_display, window, &attributes) || trap.failed()) {
-        qWarning("Desktop: cannot close window 0x%lx, it does not exist: %s", static_cast<unsigned long>(window),
-                 qPrintable(trap.errors()));
+        qCWarning(lcDesktop, "cannot close window 0x%lx, it does not exist: %s",
+                  static_cast<unsigned long>(window), qPrintable(trap.errors()));
         return false;
     }
     const Atom deleteWindow = atom("WM_DELETE_WINDOW");
@@ -229,13 +228,13 @@ bool X11Windows::close(WindowId window)
         XSendEvent(m_display, DefaultRootWindow(m_display), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
     } else {
-        qWarning("Desktop: window 0x%lx takes no close request and no window manager runs",
-                 static_cast<unsigned long>(window));
+        qCWarning(lcDesktop, "window 0x%lx takes no close request and no window manager runs",
+                  static_cast<unsigned long>(window));
         return false;
     }
     if (trap.failed()) {
-        qWarning("Desktop: the close request to window 0x%lx failed: %s", static_cast<unsigned long>(window),
-                 qPrintable(trap.errors()));
+        qCWarning(lcDesktop, "the close request to window 0x%lx failed: %s", static_cast<unsigned long>(window),
+                  qPrintable(trap.errors()));
         return false;
     }
     return true;

@@ -2,12 +2,12 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/x11errortrap.h"
+#include "platform/logging.h"
 #include "platform/runtimeerror.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QThread>
-#include <QtDebug>
 
 #include "platform/desktop/x11resource.h"
 #include <X11/XKBlib.h>
@@ -66,7 +66,7 @@ XTestKeyboard::~XTestKeyboard()
     for (unsigned char keycode : std::as_const(m_scratch))
         XChangeKeyboardMapping(m_display, keycode, 2, none, 1);
     if (trap.failed())
-        qWarning("Desktop: giving back borrowed keycodes failed: %s", qPrintable(trap.errors()));
+        qCWarning(lcDesktop, "giving back borrowed keycodes failed: %s", qPrintable(trap.errors()));
 }
 
 bool XTestKeyboard::available(Display *display)
@@ -121,7 +121,7 @@ unsigned char XTestKeyboard::scratchKeycode(unsigned long keysym)
         X11ErrorTrap trap(m_display);
         XChangeKeyboardMapping(m_display, code, 2, symbols, 1);
         if (trap.failed()) {
-            qWarning("Desktop: mapping keycode %d for a character failed: %s", code, qPrintable(trap.errors()));
+            qCWarning(lcDesktop, "mapping keycode %d for a character failed: %s", code, qPrintable(trap.errors()));
             return 0;
         }
         m_scratch.insert(keysym, static_cast<unsigned char>(code));
@@ -139,7 +139,7 @@ void XTestKeyboard::releaseHeldModifiers(int waitMs)
 {
     XModifierKeymapPtr modifiers(XGetModifierMapping(m_display));
     if (!modifiers) {
-        qWarning("Desktop: cannot read the modifier keys");
+        qCWarning(lcDesktop, "cannot read the modifier keys");
         return;
     }
     QList<unsigned char> modifierCodes;
@@ -171,15 +171,16 @@ void XTestKeyboard::releaseHeldModifiers(int waitMs)
         names.append(QString::fromLatin1(XKeysymToString(XkbKeycodeToKeysym(m_display, code, 0, 0))));
     }
     if (trap.failed())
-        qWarning("Desktop: releasing held modifier keys failed: %s", qPrintable(trap.errors()));
+        qCWarning(lcDesktop, "releasing held modifier keys failed: %s", qPrintable(trap.errors()));
     else
-        qWarning("Desktop: released modifier keys still held after %d ms: %s", waitMs, qPrintable(names.join(u' ')));
+        qCWarning(lcDesktop, "released modifier keys still held after %d ms: %s", waitMs,
+                  qPrintable(names.join(u' ')));
 }
 
 void XTestKeyboard::type(const QList<KeyStroke> &strokes)
 {
     auto fail = [](const QString &what) {
-        qWarning("Desktop: %s", qPrintable(what));
+        qCWarning(lcDesktop, "%s", qPrintable(what));
         throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("SendKeys"));
     };
     if (strokes.isEmpty())

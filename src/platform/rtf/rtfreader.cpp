@@ -2,6 +2,7 @@
 
 #include "platform/rtf/rtfcodepage.h"
 #include "platform/rtf/rtfunits.h"
+#include "platform/logging.h"
 
 #include <QColor>
 #include <QFont>
@@ -955,6 +956,20 @@ QString decodePlainText(const QByteArray &data)
 
 } // namespace
 
+namespace {
+void logRead(const QByteArray &rtf, const RtfReadResult &result)
+{
+    // Nobody else tells the user about a missing converter: the text looks
+    // only slightly wrong.
+    if (result.unavailableCodePage) {
+        qCWarning(lcRtf, "this system has no converter for code page %d; its text was read as code page 1252",
+                  result.unavailableCodePage);
+    }
+    qCDebug(lcRtf, "read %lld bytes of RTF%s%s", qint64(rtf.size()), result.ok ? "" : ": ",
+            qPrintable(result.errorString));
+}
+} // namespace
+
 bool RtfReader::isRtf(const QByteArray &data)
 {
     return data.startsWith("{\\rtf");
@@ -976,6 +991,7 @@ RtfReadResult RtfReader::read(const QByteArray &rtf, QTextDocument &document)
         RtfParser parser(rtf, sink);
         result = parser.run();
         batch.endEditBlock();
+        logRead(rtf, result);
     }
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
@@ -1001,6 +1017,7 @@ QString RtfReader::toPlainText(const QByteArray &rtf, RtfReadResult *result)
     PlainTextSink sink;
     RtfParser parser(rtf, sink);
     const RtfReadResult r = parser.run();
+    logRead(rtf, r);
     if (result)
         *result = r;
     return sink.takeText();

@@ -1,5 +1,7 @@
 #include "platform/shell/gioshell.h"
 
+#include "platform/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +52,7 @@ int contentTypeCheck(const QString &path)
                                                  G_FILE_QUERY_INFO_NONE, nullptr, &rawError));
     std::unique_ptr<GError, GErrorDeleter> error(rawError);
     if (!info) {
-        qWarning("Kodalin: no file type for %s: %s", qPrintable(path), error ? error->message : "unknown error");
+        qCWarning(lcShell, "no file type for %s: %s", qPrintable(path), error ? error->message : "unknown error");
         return error && error->code == G_IO_ERROR_PERMISSION_DENIED ? Shell::AccessDenied : Shell::UnknownFailure;
     }
     const char *type = g_file_info_get_content_type(info.get());
@@ -88,7 +90,7 @@ int GioShell::open(const QString &path)
     if (isProgram) {
         // Started in its own folder, with no arguments.
         if (!QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath())) {
-            qWarning("Kodalin: could not start %s", qPrintable(path));
+            qCWarning(lcShell, "could not start %s", qPrintable(path));
             return UnknownFailure;
         }
         return Success;
@@ -98,7 +100,7 @@ int GioShell::open(const QString &path)
     const gboolean launched = g_app_info_launch_default_for_uri(uri.constData(), nullptr, &rawError);
     std::unique_ptr<GError, GErrorDeleter> error(rawError);
     if (!launched) {
-        qWarning("Kodalin: could not open %s: %s", qPrintable(path), error ? error->message : "unknown error");
+        qCWarning(lcShell, "could not open %s: %s", qPrintable(path), error ? error->message : "unknown error");
         if (error && error->domain == G_IO_ERROR && error->code == G_IO_ERROR_NOT_SUPPORTED)
             return NoAssociation;
         return UnknownFailure;

@@ -1,0 +1,4 @@
+#include "core/logging.h"
+
+Q_LOGGING_CATEGORY(lcPages, "kodalin.pages", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcInsert, "kodalin.insert", QtInfoMsg)
