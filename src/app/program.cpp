@@ -85,7 +85,7 @@ void Program::openWebPage(const QString &address)
 void Program::openNotepad()
 {
     if (!m_notepad)
-        m_notepad = std::make_unique<HelpNotepad>(m_seams.prompts, m_seams.clock, [this] {
+        m_notepad = std::make_unique<HelpNotepad>(m_seams.prompts, m_seams.clock, m_seams.shell, [this] {
             try {
                 m_seams.desktop.sendKeys(QStringLiteral("+{INSERT}"), false);
             } catch (const RuntimeError &error) {

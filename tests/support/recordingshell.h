@@ -2,9 +2,11 @@
 
 #include "platform/shell/shell.h"
 
+#include <QHash>
 #include <QStringList>
 
-// Records what the program asks the shell to open and answers with a code.
+// Records what the program asks the shell to open or start and answers with
+// a code; the desktop's default applications are what the test sets.
 class RecordingShell : public Shell
 {
 public:
@@ -13,6 +15,25 @@ public:
         opened << path;
         return result;
     }
+    QString defaultApplicationFor(const QString &mimeType) const override
+    {
+        return defaultApplications.value(mimeType);
+    }
+    bool launchApplication(const QString &desktopId) override
+    {
+        launched << desktopId;
+        return startWorks;
+    }
+    bool startProgram(const QString &path) override
+    {
+        programs << path;
+        return startWorks;
+    }
+
     QStringList opened;
     int result = Success;
+    QHash<QString, QString> defaultApplications; // MIME type -> desktop file id
+    QStringList launched; // desktop file ids
+    QStringList programs; // program paths
+    bool startWorks = true;
 };

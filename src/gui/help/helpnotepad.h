@@ -7,6 +7,7 @@
 
 class Clock;
 class Prompts;
+class Shell;
 
 // Help menu "Open &Notepad": opens the desktop's text editor and, one second
 // later, pastes the clipboard into the window that then has the focus
@@ -24,21 +25,17 @@ public:
     // Sends Shift+Insert ("+{INSERT}") to the focused window without
     // waiting; the desktop layer provides it.
     using Paste = std::function<void()>;
-    // The desktop file id of the default application for plain text, or empty.
-    using DefaultApp = std::function<QString()>;
     // The full path of an executable found on PATH, or empty.
     using Finder = std::function<QString(const QString &name)>;
-    // Starts the editor with no file; false when it did not start.
-    using Launcher = std::function<bool(const Editor &editor)>;
 
-    HelpNotepad(Prompts &prompts, const Clock &clock, Paste paste);
+    // The shell names the desktop's default text application and starts the
+    // editor.
+    HelpNotepad(Prompts &prompts, const Clock &clock, Shell &shell, Paste paste);
 
     // Looked for on PATH when the desktop names no default text application.
     static QStringList knownEditors();
 
-    void setDefaultApp(DefaultApp defaultApp) { m_defaultApp = std::move(defaultApp); }
     void setFinder(Finder finder) { m_finder = std::move(finder); }
-    void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
 
     // The desktop's default text application, else the first known editor
     // installed, else none.
@@ -50,10 +47,11 @@ public:
     void open();
 
 private:
+    bool launch(const Editor &editor);
+
     Prompts &m_prompts;
     const Clock &m_clock;
+    Shell &m_shell;
     Paste m_paste;
-    DefaultApp m_defaultApp;
     Finder m_finder;
-    Launcher m_launcher;
 };

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include <memory>
@@ -106,4 +107,40 @@ int GioShell::open(const QString &path)
         return UnknownFailure;
     }
     return Success;
+}
+
+QString GioShell::defaultApplicationFor(const QString &mimeType) const
+{
+    const GObjectPtr<GAppInfo> app(g_app_info_get_default_for_type(mimeType.toUtf8().constData(), FALSE));
+    const char *id = app ? g_app_info_get_id(app.get()) : nullptr;
+    const QString desktopId = id ? QString::fromUtf8(id) : QString();
+    qCDebug(lcShell, "default application for %s: %s", qPrintable(mimeType),
+            desktopId.isEmpty() ? "none" : qPrintable(desktopId));
+    return desktopId;
+}
+
+bool GioShell::launchApplication(const QString &desktopId)
+{
+    const GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(desktopId.toUtf8().constData()));
+    if (!app) {
+        qCWarning(lcShell, "no application has the desktop file id %s", qPrintable(desktopId));
+        return false;
+    }
+    GError *rawError = nullptr;
+    const gboolean launched = g_app_info_launch(G_APP_INFO(app.get()), nullptr, nullptr, &rawError);
+    std::unique_ptr<GError, GErrorDeleter> error(rawError);
+    if (!launched) {
+        qCWarning(lcShell, "could not start %s: %s", qPrintable(desktopId), error ? error->message : "unknown error");
+        return false;
+    }
+    return true;
+}
+
+bool GioShell::startProgram(const QString &path)
+{
+    if (!QProcess::startDetached(path, QStringList())) {
+        qCWarning(lcShell, "could not start %s", qPrintable(path));
+        return false;
+    }
+    return true;
 }

@@ -4,7 +4,7 @@
 
 // Opens a file the way the desktop's file manager would: a program is
 // started, any other file is opened with the desktop's default application
-// for its type.
+// for its type. Also starts applications without a file.
 class Shell
 {
 public:
@@ -22,4 +22,14 @@ public:
 
     virtual ~Shell() = default;
     virtual int open(const QString &path) = 0;
+
+    // The desktop file id ("org.gnome.gedit.desktop") of the desktop's
+    // default application for a MIME type, or empty when it names none.
+    virtual QString defaultApplicationFor(const QString &mimeType) const = 0;
+    // Starts the application of a desktop file id with no file; false when
+    // it did not start.
+    virtual bool launchApplication(const QString &desktopId) = 0;
+    // Starts a program by its full path with no arguments, in the current
+    // folder; false when it did not start.
+    virtual bool startProgram(const QString &path) = 0;
 };

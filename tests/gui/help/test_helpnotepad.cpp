@@ -1,39 +1,56 @@
-// Help menu "Open Notepad": which editor is chosen, and that the paste
-// follows the start one second later by the clock, also after a failure.
+// Help menu "Open Notepad": which editor is chosen, that the shell starts it,
+// and that the paste follows the start one second later by the clock, also
+// after a failure.
 #include "fakeclock.h"
+#include "recordingshell.h"
 #include "scriptedprompts.h"
 #include "gui/help/helpnotepad.h"
 
 #include <QTest>
 
 namespace {
+// Notes each start in the fixture's events as it happens.
+class NotingShell : public RecordingShell
+{
+public:
+    std::function<void(const QString &what)> note;
+
+    bool launchApplication(const QString &desktopId) override
+    {
+        note(QStringLiteral("launch application ") + desktopId);
+        return RecordingShell::launchApplication(desktopId);
+    }
+    bool startProgram(const QString &path) override
+    {
+        note(QStringLiteral("start program ") + path);
+        return RecordingShell::startProgram(path);
+    }
+};
+
 struct Fixture
 {
     ScriptedPrompts prompts;
     FakeClock clock;
-    QString defaultApp;
+    NotingShell shell;
     QStringList onPath;
-    bool launchWorks = true;
-    QStringList events; // "launch <id>", "paste at <ms after launch>"
+    QStringList events; // "launch application <id>", "start program <path>", "paste after <ms after start>"
     QDateTime launchedAt;
     HelpNotepad notepad;
 
     Fixture()
-        : notepad(prompts, clock, [this] {
+        : notepad(prompts, clock, shell, [this] {
             events.append(QStringLiteral("paste after %1 ms").arg(launchedAt.msecsTo(clock.now()) >= 1000 ? "1000+" : "<1000"));
         })
     {
         clock.setStepMs(400);
         prompts.setAutoAcknowledge(true);
-        notepad.setDefaultApp([this] { return defaultApp; });
         notepad.setFinder([this](const QString &name) {
             return onPath.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
         });
-        notepad.setLauncher([this](const HelpNotepad::Editor &editor) {
+        shell.note = [this](const QString &what) {
             launchedAt = clock.now();
-            events.append(QStringLiteral("launch ") + editor.id);
-            return launchWorks;
-        });
+            events.append(what);
+        };
     }
 };
 } // namespace
@@ -44,6 +61,7 @@ class TestHelpNotepad : public QObject
 private Q_SLOTS:
     void choosesEditor_data();
     void choosesEditor();
+    void pastesOneSecondAfterStart_data();
     void pastesOneSecondAfterStart();
     void failureIsReportedAndPasteStillSent_data();
     void failureIsReportedAndPasteStillSent();
@@ -69,37 +87,61 @@ void TestHelpNotepad::choosesEditor()
     QFETCH(int, kind);
     QFETCH(QString, id);
     Fixture f;
-    f.defaultApp = defaultApp;
+    if (!defaultApp.isEmpty())
+        f.shell.defaultApplications.insert(QStringLiteral("text/plain"), defaultApp);
+    // The default application of another type does not count.
+    f.shell.defaultApplications.insert(QStringLiteral("text/html"), QStringLiteral("firefox-esr.desktop"));
     f.onPath = onPath;
     const HelpNotepad::Editor editor = f.notepad.locate();
     QCOMPARE(int(editor.kind), kind);
     QCOMPARE(editor.id, id);
 }
 
+void TestHelpNotepad::pastesOneSecondAfterStart_data()
+{
+    QTest::addColumn<QString>("defaultApp");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("desktop default") << "org.gnome.TextEditor.desktop"
+                                     << QStringList{"launch application org.gnome.TextEditor.desktop",
+                                                    "paste after 1000+ ms"};
+    QTest::newRow("editor on PATH") << "" << QStringList{"start program /usr/bin/gedit", "paste after 1000+ ms"};
+}
+
 void TestHelpNotepad::pastesOneSecondAfterStart()
 {
+    QFETCH(QString, defaultApp);
+    QFETCH(QStringList, events);
     Fixture f;
+    if (!defaultApp.isEmpty())
+        f.shell.defaultApplications.insert(QStringLiteral("text/plain"), defaultApp);
     f.onPath = QStringList{"gedit"};
     f.notepad.open();
-    QCOMPARE(f.events, (QStringList{"launch /usr/bin/gedit", "paste after 1000+ ms"}));
+    QCOMPARE(f.events, events);
     QVERIFY(f.prompts.shown().isEmpty());
 }
 
 void TestHelpNotepad::failureIsReportedAndPasteStillSent_data()
 {
+    QTest::addColumn<QString>("defaultApp");
     QTest::addColumn<QStringList>("onPath");
     QTest::addColumn<QStringList>("events");
-    QTest::newRow("no editor") << QStringList() << QStringList{"paste after 1000+ ms"};
-    QTest::newRow("start fails") << QStringList{"xed"} << QStringList{"launch /usr/bin/xed", "paste after 1000+ ms"};
+    QTest::newRow("no editor") << "" << QStringList() << QStringList{"paste after 1000+ ms"};
+    QTest::newRow("start fails") << "" << QStringList{"xed"}
+                                 << QStringList{"start program /usr/bin/xed", "paste after 1000+ ms"};
+    QTest::newRow("launch fails") << "org.xfce.mousepad.desktop" << QStringList{"xed"}
+                                  << QStringList{"launch application org.xfce.mousepad.desktop", "paste after 1000+ ms"};
 }
 
 void TestHelpNotepad::failureIsReportedAndPasteStillSent()
 {
+    QFETCH(QString, defaultApp);
     QFETCH(QStringList, onPath);
     QFETCH(QStringList, events);
     Fixture f;
+    if (!defaultApp.isEmpty())
+        f.shell.defaultApplications.insert(QStringLiteral("text/plain"), defaultApp);
     f.onPath = onPath;
-    f.launchWorks = false;
+    f.shell.startWorks = false;
     f.launchedAt = f.clock.now();
     f.notepad.open();
     QCOMPARE(f.events, events);
