@@ -143,7 +143,7 @@ void TestHotkeyInsert::initTestCase()
         settings.setValue("Information/ErrorOn", "False");
         settings.setValue("OtherProgWin", "e2e target");
         settings.setValue("OtherProgName", "Target");
-        for (const QString &key : {"EventOn", "EventTwo", "BackupRem"})
+        for (const char *key : {"EventOn", "EventTwo", "BackupRem"})
             settings.setValue(QStringLiteral("Preferences/") + key, "0");
         settings.setValue("Preferences/BackDate", QDate::currentDate().toString(Qt::ISODate));
     }
