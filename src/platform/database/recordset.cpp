@@ -54,8 +54,6 @@ std::string sql(const QString &text)
     return text.toStdString();
 }
 
-enum class FindKind { First, Last, Next, Previous };
-
 } // namespace
 
 struct RecordSet::Private
@@ -183,75 +181,9 @@ struct RecordSet::Private
             mask |= 1 << field;
         const std::pair<int, bool> key{mask, forward};
         auto it = scans.find(key);
-        if (it == scans.end()) {
-            // Column names come from the fixed field list, never from the criteria text.
-            QStringList columns;
-            for (int field : fields)
-                columns << SnippetDatabase::fieldNames().at(field);
-            const QString text = forward
-                ? QStringLiteral("SELECT rowid, %1 FROM Code WHERE rowid > ?1 ORDER BY rowid")
-                : QStringLiteral("SELECT rowid, %1 FROM Code WHERE rowid < ?1 ORDER BY rowid DESC");
-            it = scans.emplace(key, SQLite::Statement(*db, sql(text.arg(columns.join(QStringLiteral(", ")))))).first;
-        }
+        if (it == scans.end())
+            it = scans.emplace(key, SQLite::Statement(*db, RecordSearch::scanSql(fields, forward))).first;
         return it->second;
-    }
-
-    // The first record after (forward) or before `from` that matches.
-    std::optional<qint64> scan(const Criteria &criteria, bool forward, qint64 from)
-    {
-        const std::vector<int> &fields = criteria.fields();
-        SQLite::Statement &statement = scanStatement(fields, forward);
-        ResetOnExit reset(statement);
-        statement.bind(1, int64_t(from));
-        Criteria::Values values(fieldCount);
-        while (statement.executeStep()) {
-            for (size_t i = 0; i < fields.size(); ++i)
-                values[size_t(fields[i])] = columnText(statement.getColumn(int(i) + 1));
-            if (criteria.matches(values))
-                return statement.getColumn(0).getInt64();
-        }
-        return std::nullopt;
-    }
-
-    void find(const QString &text, FindKind kind)
-    {
-        Private &d = *this;
-        const Criteria &criteria = d.parsed(text);
-        d.dropBuffer();
-        constexpr qint64 lowest = std::numeric_limits<qint64>::min();
-        constexpr qint64 highest = std::numeric_limits<qint64>::max();
-        bool forward = true;
-        std::optional<qint64> from;
-        switch (kind) {
-        case FindKind::First:
-            from = lowest;
-            break;
-        case FindKind::Last:
-            forward = false;
-            from = highest;
-            break;
-        case FindKind::Next:
-            if (d.position == Position::Bof)
-                from = lowest;
-            else if (d.position != Position::Eof)
-                from = d.rowid;
-            break;
-        case FindKind::Previous:
-            forward = false;
-            if (d.position == Position::Eof)
-                from = highest;
-            else if (d.position != Position::Bof)
-                from = d.rowid;
-            break;
-        }
-        try {
-            const auto found = from ? d.scan(criteria, forward, *from) : std::nullopt;
-            d.noMatch = !found;
-            if (found)
-                d.setRecord(*found);
-        } catch (const SQLite::Exception &e) {
-            d.fail(e, QStringLiteral("search"));
-        }
     }
 
     void adjustCount(const ChangeKey &before, int delta)
@@ -401,22 +333,88 @@ void RecordSet::movePrevious()
 
 void RecordSet::findFirst(const QString &criteria)
 {
-    d->find(criteria, FindKind::First);
+    find(FindKind::First, criteria);
 }
 
 void RecordSet::findLast(const QString &criteria)
 {
-    d->find(criteria, FindKind::Last);
+    find(FindKind::Last, criteria);
 }
 
 void RecordSet::findNext(const QString &criteria)
 {
-    d->find(criteria, FindKind::Next);
+    find(FindKind::Next, criteria);
 }
 
 void RecordSet::findPrevious(const QString &criteria)
 {
-    d->find(criteria, FindKind::Previous);
+    find(FindKind::Previous, criteria);
+}
+
+void RecordSet::find(FindKind kind, const QString &criteria)
+{
+    const RecordSearch search = prepareFind(kind, criteria);
+    RecordSearch::Result result;
+    if (search.m_from) {
+        // Here the scan runs on this record set's connection, with its
+        // statements kept prepared.
+        try {
+            result = RecordSearch::scan(d->scanStatement(search.m_criteria.fields(), search.m_forward),
+                                        search.m_criteria, *search.m_from, {});
+        } catch (const SQLite::Exception &e) {
+            d->fail(e, QStringLiteral("search"));
+        }
+    }
+    completeFind(result);
+}
+
+RecordSearch RecordSet::prepareFind(FindKind kind, const QString &criteria)
+{
+    using Position = Private::Position;
+    const Criteria &parsed = d->parsed(criteria);
+    d->dropBuffer();
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 highest = std::numeric_limits<qint64>::max();
+    bool forward = true;
+    std::optional<qint64> from;
+    switch (kind) {
+    case FindKind::First:
+        from = lowest;
+        break;
+    case FindKind::Last:
+        forward = false;
+        from = highest;
+        break;
+    case FindKind::Next:
+        if (d->position == Position::Bof)
+            from = lowest;
+        else if (d->position != Position::Eof)
+            from = d->rowid;
+        break;
+    case FindKind::Previous:
+        forward = false;
+        if (d->position == Position::Eof)
+            from = highest;
+        else if (d->position != Position::Bof)
+            from = d->rowid;
+        break;
+    }
+    return RecordSearch(d->path, parsed, forward, from);
+}
+
+void RecordSet::completeFind(const RecordSearch::Result &result)
+{
+    switch (result.outcome) {
+    case RecordSearch::Outcome::Stopped:
+        break;
+    case RecordSearch::Outcome::NotFound:
+        d->noMatch = true;
+        break;
+    case RecordSearch::Outcome::Found:
+        d->noMatch = false;
+        d->setRecord(result.rowid);
+        break;
+    }
 }
 
 bool RecordSet::noMatch() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/database/recordsearch.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -44,13 +46,15 @@ class SnippetDatabase;
 //   rely on). findNext searches after the current record (from the start when
 //   at BOF), findPrevious before it (from the end when at EOF). Moves do not
 //   change noMatch(). A malformed criteria raises 3077 / 3070 / 3464 and
-//   changes nothing.
+//   changes nothing. A find can also run in two halves, its scan elsewhere:
+//   prepareFind() and completeFind().
 // - recordCount() is the exact number of records, also after changes made
 //   through another connection.
 class RecordSet
 {
 public:
     enum class EditMode { None = 0, Editing = 1, Adding = 2 }; // DAO's dbEditNone / InProgress / Add
+    enum class FindKind { First, Last, Next, Previous };
 
     explicit RecordSet(const SnippetDatabase &database);
     RecordSet(RecordSet &&) noexcept;
@@ -71,6 +75,14 @@ public:
     void findNext(const QString &criteria);
     void findPrevious(const QString &criteria);
     bool noMatch() const;
+
+    // The find in two halves, so that its scan can run on a worker thread:
+    // prepareFind() parses the criteria (raising as the find does) and drops
+    // an open buffer; the search it returns runs on a connection of its
+    // own; completeFind() takes its result as the find would. A stopped
+    // search changes nothing: position and noMatch() stay as they were.
+    RecordSearch prepareFind(FindKind kind, const QString &criteria);
+    void completeFind(const RecordSearch::Result &result);
 
     void addNew();
     void edit();
@@ -95,6 +107,8 @@ public:
     qint64 lastModified() const;
 
 private:
+    void find(FindKind kind, const QString &criteria);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -273,7 +273,7 @@ std::shared_ptr<SQLite::Database> connect(const QString &path, bool readOnly)
     try {
         auto db = std::make_shared<SQLite::Database>(nativePath(path),
                                                      readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
-        db->setBusyTimeout(2000);
+        db->setBusyTimeout(SnippetDatabase::lockWaitMs);
         return db;
     } catch (const SQLite::Exception &e) {
         throw sqliteError(e, path, QStringLiteral("open the database"));

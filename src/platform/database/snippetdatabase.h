@@ -25,6 +25,10 @@ class SnippetDatabase
 public:
     enum class Content { Empty, StarterSnippets };
 
+    // How long a connection waits for a lock another program holds before
+    // it reports the file as locked (3218).
+    static constexpr int lockWaitMs = 2000;
+
     // Function1, Function2, Function3, Function4, Location, ProgramCode.
     static const QStringList &fieldNames();
     static QString tableName();

@@ -45,6 +45,24 @@ void createSnippetFile(const QString &path, const QList<Row> &rows)
     QVERIFY(execute(path, sql));
 }
 
+void createLargeSnippetFile(const QString &path, int count, int needleRow)
+{
+    // Made by SQLite in one statement: a hundred thousand rows in a moment.
+    const QString sql = QStringLiteral(
+        "BEGIN; CREATE TABLE Code (ID INTEGER PRIMARY KEY, Function1 TEXT, Function2 TEXT, Function3 TEXT, "
+        "Function4 TEXT, Location TEXT, ProgramCode TEXT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO Code (Function1, Function2, Function3, Function4, Location, ProgramCode) "
+        "SELECT CASE WHEN i = %2 THEN 'Needle ' ELSE 'Function ' END || i, 'Group ' || (i % 97), "
+        "'Description of the snippet', 'More words about it', '', "
+        "'Private Sub Routine' || i || '()' || char(13, 10) || '    Dim value As Long' || char(13, 10) "
+        "|| CASE WHEN i = %2 THEN '    FindThisNeedle' ELSE '    value = value + 1' END || char(13, 10) "
+        "|| 'End Sub' FROM n; COMMIT;")
+                            .arg(count)
+                            .arg(needleRow);
+    QVERIFY(execute(path, sql));
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);

@@ -1,4 +1,5 @@
 #include "databasefixture.h"
+#include "exclusivelock.h"
 
 #include "platform/database/databaseerrors.h"
 #include "platform/database/recordset.h"
@@ -19,6 +20,10 @@ private Q_SLOTS:
     void init();
     void rules_data();
     void rules();
+    void rulesWithSearchesOnTheirOwnConnection_data() { rules_data(); }
+    void rulesWithSearchesOnTheirOwnConnection();
+    void stoppedSearchChangesNothing();
+    void searchStopsWaitingForALock();
     void injectionChangesNothing();
     void textSurvivesUnchanged();
     void newRecordFieldsAreNull();
@@ -31,12 +36,14 @@ private:
 
     QTemporaryDir m_dir;
     QString m_path;
+    bool m_searchApart = false; // finds run as prepareFind / RecordSearch::run / completeFind
     std::optional<SnippetDatabase> m_database;
     std::optional<RecordSet> m_records;
 };
 
 void TestRecordSet::init()
 {
+    m_searchApart = false;
     QVERIFY(m_dir.isValid());
     m_records.reset();
     m_database.reset();
@@ -176,6 +183,16 @@ void TestRecordSet::rules()
             else if (step == QLatin1String("R")) reopen();
             else if (step.startsWith(QLatin1String("G:"))) rs.value(arg);
             else if (step.startsWith(QLatin1String("S:"))) rs.setValue(arg.section(QLatin1Char('='), 0, 0), arg.section(QLatin1Char('='), 1));
+            else if (m_searchApart && step.startsWith(QLatin1Char('f'))) {
+                using Kind = RecordSet::FindKind;
+                const QString kind = step.left(3);
+                const Kind k = kind == QLatin1String("ff:") ? Kind::First
+                               : kind == QLatin1String("fn:") ? Kind::Next
+                               : kind == QLatin1String("fp:") ? Kind::Previous
+                                                              : Kind::Last;
+                const RecordSearch search = rs.prepareFind(k, arg);
+                rs.completeFind(search.run());
+            }
             else if (step.startsWith(QLatin1String("ff:"))) rs.findFirst(arg);
             else if (step.startsWith(QLatin1String("fn:"))) rs.findNext(arg);
             else if (step.startsWith(QLatin1String("fp:"))) rs.findPrevious(arg);
@@ -205,6 +222,67 @@ void TestRecordSet::rules()
     QCOMPARE(rs.recordCount(), count);
     QCOMPARE(int(rs.editMode()), editMode);
     QCOMPARE(rs.noMatch(), noMatch);
+}
+
+// The same rules when each find's scan runs on a connection of its own, as
+// it does on a worker thread.
+void TestRecordSet::rulesWithSearchesOnTheirOwnConnection()
+{
+    m_searchApart = true;
+    rules();
+}
+
+void TestRecordSet::stoppedSearchChangesNothing()
+{
+    const QString path = m_dir.filePath(QStringLiteral("large.mdb"));
+    DatabaseFixture::createLargeSnippetFile(path, 2000, 2000);
+    const SnippetDatabase database = SnippetDatabase::open(path);
+    RecordSet rs(database);
+    rs.moveNext();
+    const QString needle = QStringLiteral("ProgramCode LIKE '*FindThisNeedle*'");
+    for (const bool noMatchBefore : {false, true}) {
+        if (noMatchBefore)
+            rs.findNext(QStringLiteral("Function1 = 'nothing'"));
+        QCOMPARE(rs.noMatch(), noMatchBefore);
+        // Stopped while scanning, long before the one match at the end.
+        int asked = 0;
+        const RecordSearch search = rs.prepareFind(RecordSet::FindKind::First, needle);
+        const RecordSearch::Result result = search.run([&asked] { return ++asked > 10; });
+        QCOMPARE(result.outcome, RecordSearch::Outcome::Stopped);
+        QCOMPARE(asked, 11);
+        rs.completeFind(result);
+        QCOMPARE(rs.text(QStringLiteral("Function1")), QStringLiteral("Function 2"));
+        QCOMPARE(rs.noMatch(), noMatchBefore);
+    }
+    // Run to its end, the same search finds what the find finds.
+    const RecordSearch search = rs.prepareFind(RecordSet::FindKind::First, needle);
+    rs.completeFind(search.run([] { return false; }));
+    QCOMPARE(rs.text(QStringLiteral("Function1")), QStringLiteral("Needle 2000"));
+    QVERIFY(!rs.noMatch());
+}
+
+void TestRecordSet::searchStopsWaitingForALock()
+{
+    RecordSet &rs = *m_records;
+    const RecordSearch search = rs.prepareFind(RecordSet::FindKind::Last, QStringLiteral("Function2 = 'VB'"));
+    ExclusiveLock lock(m_path);
+    QVERIFY(lock.isHeld());
+    // Asked again while it waits for the lock, the stop ends the wait.
+    int asked = 0;
+    QCOMPARE(search.run([&asked] { return ++asked > 3; }).outcome, RecordSearch::Outcome::Stopped);
+    // Without a stop it waits as long as the record set's own connection,
+    // then reports the lock.
+    try {
+        search.run();
+        QFAIL("a locked file was searched");
+    } catch (const RuntimeError &e) {
+        QCOMPARE(e.number(), DatabaseError::Locked);
+    }
+    lock.release();
+    const RecordSearch::Result result = search.run();
+    QCOMPARE(result.outcome, RecordSearch::Outcome::Found);
+    rs.completeFind(result);
+    QCOMPARE(rs.text(QStringLiteral("Function1")), QStringLiteral("three"));
 }
 
 void TestRecordSet::injectionChangesNothing()
