@@ -4,6 +4,7 @@
 #include "core/state/errorreporter.h"
 #include "core/state/services.h"
 #include "core/state/shellopener.h"
+#include "gui/dialogs/busytask.h"
 #include "gui/database/picklistsetup.h"
 #include "gui/database/recordbinding.h"
 #include "core/database/utility.h"
@@ -104,7 +105,13 @@ bool DatabaseController::setDatabaseFile(const QString &path)
         return false;
     unbind();
     try {
-        auto database = std::make_unique<SnippetDatabase>(SnippetDatabase::open(path));
+        // The checks read the whole file: they run on a connection of the
+        // worker's, which then comes over with the open database.
+        std::unique_ptr<SnippetDatabase> database;
+        BusyTask::run(m_page, QStringLiteral("Opening the database..."), BusyTask::Cancel::NotOffered,
+                      [&database, &path](const BackgroundTask::CancelFlag &) {
+                          database = std::make_unique<SnippetDatabase>(SnippetDatabase::open(path));
+                      });
         m_records = std::make_unique<RecordSet>(*database);
         m_database = std::move(database);
     } catch (const RuntimeError &) {
@@ -286,6 +293,25 @@ bool DatabaseController::moveRecord(Action action, const std::function<void(Reco
     m_saveRefused = false;
     showCurrentRecord();
     return true;
+}
+
+DatabaseController::FindOutcome DatabaseController::findRecord(RecordSet::FindKind kind, const QString &criteria)
+{
+    bool cancelled = false;
+    const bool ran = moveRecord(Action::Find, [this, kind, &criteria, &cancelled](RecordSet &rs) {
+        // A malformed criteria fails here, before anything waits.
+        const RecordSearch search = rs.prepareFind(kind, criteria);
+        RecordSearch::Result result;
+        BusyTask::run(m_page, QStringLiteral("Searching the database..."), BusyTask::Cancel::Offered,
+                      [&search, &result](const BackgroundTask::CancelFlag &cancel) {
+                          result = search.run([&cancel] { return cancel.load(); });
+                      });
+        cancelled = result.outcome == RecordSearch::Outcome::Stopped;
+        rs.completeFind(result);
+    });
+    if (!ran)
+        return FindOutcome::Stayed;
+    return cancelled ? FindOutcome::Cancelled : FindOutcome::Ran;
 }
 
 void DatabaseController::fixPosition()

@@ -2,6 +2,7 @@
 
 #include "gui/database/datacontrol.h"
 #include "core/database/recordcommandstate.h"
+#include "platform/database/recordset.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,6 @@ class ErrorReporter;
 class PickListSetup;
 class Prompts;
 class RecordBinding;
-class RecordSet;
 class RuntimeError;
 class SettingsValues;
 class ShellOpener;
@@ -48,6 +48,9 @@ public:
     // first field is checked although nothing was edited.
     enum class Action { MoveFirst, MovePrevious, MoveNext, MoveLast, Find, AddNew, Update, Delete, Unload, Close };
     enum class Command { Undo, Add, Delete, Save };
+    // How a find ended: the user stayed on an incomplete record, cancelled
+    // the search, or it ran (RecordSet::noMatch() tells whether it matched).
+    enum class FindOutcome { Stayed, Cancelled, Ran };
 
     struct Seams
     {
@@ -78,9 +81,9 @@ public:
     void openDefaultDatabase();
     // Opens another database file (the shared "open a database" step): the
     // record on screen is left as for closing first (false when the user
-    // stays on it), then the file is checked, opened, and its first record
-    // shown. Throws RuntimeError; after a failure no database is open and
-    // databaseUnavailable() has been emitted.
+    // stays on it), then the file is checked and opened on a worker thread
+    // (BusyTask), and its first record shown. Throws RuntimeError; after a
+    // failure no database is open and databaseUnavailable() has been emitted.
     bool setDatabaseFile(const QString &path);
     void closeDatabase();
     bool isOpen() const;
@@ -108,6 +111,10 @@ public:
     // record it leads to (the last one when it ran past the end, the first
     // one before the start). Returns false when the user stayed.
     bool moveRecord(Action action, const std::function<void(RecordSet &)> &move);
+    // A find as a move: validate(Find), then the scan on a worker thread
+    // while the window repaints (BusyTask, with Cancel). A cancelled find
+    // leaves the record and noMatch() as they were. Throws the engine's errors.
+    FindOutcome findRecord(RecordSet::FindKind kind, const QString &criteria);
     // Shows the current record again from the record set.
     void showCurrentRecord();
     // The window is about to close: false when the user stays on the record.

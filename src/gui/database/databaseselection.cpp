@@ -16,6 +16,7 @@
 #include "core/settings/settingstable.h"
 #include "core/settings/settingsvalues.h"
 #include "core/settings/valueconversion.h"
+#include "gui/dialogs/busytask.h"
 #include "gui/main/busycursor.h"
 
 #include <QDir>
@@ -88,6 +89,12 @@ void DatabaseSelection::guarded(const std::function<void()> &command)
     } catch (const RuntimeError &error) {
         m_seams.errors.report(error);
     }
+}
+
+void DatabaseSelection::runLong(const QString &text, const std::function<void()> &work)
+{
+    // Whole-file work on connections of its own, on a worker thread.
+    BusyTask::run(m_window, text, BusyTask::Cancel::NotOffered, [&work](const BackgroundTask::CancelFlag &) { work(); });
 }
 
 // --- Dates ----------------------------------------------------------------------
@@ -228,10 +235,7 @@ void DatabaseSelection::doBackup(BackupOrigin origin)
     const QString destination =
         chooseFile(true, QStringLiteral("Compacted Database File - Save As"), suggested, databaseFilter);
     refuseOpenDestination(destination);
-    {
-        const BusyCursor busy;
-        DatabaseMaintenance::backup(source, destination);
-    }
+    runLong(QStringLiteral("Backing up the database..."), [&] { DatabaseMaintenance::backup(source, destination); });
     setLastBackupDate(today);
     QStringList lines = {QStringLiteral("Database ") + native(source), QString(), QStringLiteral(" Backed Up As "),
                          QString(), native(destination)};
@@ -287,10 +291,7 @@ void DatabaseSelection::doCompact()
                                            QStringLiteral("Ckodalin.mdb"), databaseFilter);
     // An existing file chosen here was confirmed for replacing by the save dialog.
     refuseOpenDestination(destination);
-    {
-        const BusyCursor busy;
-        DatabaseMaintenance::compact(source, destination);
-    }
+    runLong(QStringLiteral("Compacting the database..."), [&] { DatabaseMaintenance::compact(source, destination); });
     m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("Database Compaction Complete"),
                            joined({QStringLiteral("Database ") + native(source), QString(),
                                    QStringLiteral(" Compacted to "), QString(), native(destination), QString(),
@@ -318,10 +319,13 @@ void DatabaseSelection::doRepair()
     DatabaseMaintenance::RepairResult result;
     {
         const BusyCursor busy;
+        bool damaged = false;
+        runLong(QStringLiteral("Checking the database..."),
+                [&] { damaged = !DatabaseMaintenance::integrityProblems(path).isEmpty(); });
         // A damaged file is replaced: the page must not keep writing into it.
-        if (!DatabaseMaintenance::integrityProblems(path).isEmpty())
+        if (damaged)
             releaseIfOpen(path);
-        result = DatabaseMaintenance::repair(path);
+        runLong(QStringLiteral("Repairing the database..."), [&] { result = DatabaseMaintenance::repair(path); });
     }
     QStringList lines = {QStringLiteral("Repair of ") + native(path) + QStringLiteral(" sucessful."), QString()};
     if (!result.wasIntact) {

@@ -29,10 +29,11 @@ class QWidget;
 // the backup and the compacted copy are written beside their destination
 // and renamed over it (an existing destination the user agreed to replace
 // survives a failure), and repair builds the repaired file beside the
-// damaged one, which it keeps. Neither replaces the database in use. A command that fails is reported
-// with the standard error report and ends; a cancelled file dialog is such a
-// failure (error 32755, "Cancel was selected."), as the program's dialogs
-// have always reported it.
+// damaged one, which it keeps. Neither replaces the database in use. The
+// file work runs on a worker thread while the windows repaint. A command
+// that fails is reported with the standard error report and ends; a
+// cancelled file dialog is such a failure (error 32755, "Cancel was
+// selected."), as the program's dialogs have always reported it.
 class DatabaseSelection : public QObject
 {
     Q_OBJECT
@@ -109,6 +110,8 @@ private:
     enum class BackupOrigin { Dialog, Menu };
 
     void guarded(const std::function<void()> &command);
+    // Runs whole-file work off this thread (BusyTask) and throws its failure.
+    void runLong(const QString &text, const std::function<void()> &work);
     void doDifferentDatabase();
     void doBackup(BackupOrigin origin);
     void doCompact();

@@ -172,15 +172,12 @@ bool RecordFinder::runFind(Step step, const QString &criteria)
 {
     if (!m_database->isOpen())
         throw RuntimeError(DatabaseError::NoCurrentRecord, QStringLiteral("No current record: no database is open."));
-    using Action = DatabaseController::Action;
-    return m_database->moveRecord(Action::Find, [step, &criteria](RecordSet &rs) {
-        switch (step) {
-        case Step::First: rs.findFirst(criteria); break;
-        case Step::Previous: rs.findPrevious(criteria); break;
-        case Step::Next: rs.findNext(criteria); break;
-        case Step::Last: rs.findLast(criteria); break;
-        }
-    });
+    using Kind = RecordSet::FindKind;
+    const Kind kind = step == Step::First      ? Kind::First
+                      : step == Step::Previous ? Kind::Previous
+                      : step == Step::Next     ? Kind::Next
+                                               : Kind::Last;
+    return m_database->findRecord(kind, criteria) == DatabaseController::FindOutcome::Ran;
 }
 
 void RecordFinder::findNow()

@@ -19,7 +19,8 @@ class QWidget;
 //
 // A find the engine rejects (a quote inside the keyword, an operator such as
 // "+") is shown as the engine's error description; nothing is written and
-// the record on screen stays.
+// the record on screen stays. A search the user cancels ends without a
+// message: the record and the buttons stay as they were.
 class RecordFinder : public QObject
 {
     Q_OBJECT
@@ -90,8 +91,9 @@ private:
     void setFindCommandsEnabled(bool enabled);
     void setWindowHeight(int twips);
     void operatorLostFocus();
-    // Runs a find through the controller; false when none ran (the user
-    // stayed on an incomplete record). Throws the engine's errors.
+    // Runs a find through the controller; true when it ran to its end
+    // (not when the user stayed on an incomplete record or cancelled the
+    // search). Throws the engine's errors.
     bool runFind(Step step, const QString &criteria);
 
     DatabasePage *m_page;

@@ -1,4 +1,6 @@
 #include "core/state/appstate.h"
+#include "exclusivelock.h"
+#include "gui/dialogs/busytask.h"
 #include "core/state/errorreporter.h"
 #include "core/state/shellopener.h"
 #include "gui/database/databasecontroller.h"
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/stat.h>
@@ -34,6 +37,7 @@ private Q_SLOTS:
     void startPosition();
     void firstStartCreatesTheStarterDatabase();
     void unusableFileLeavesNoDatabase();
+    void openingKeepsTheWindowAnswering();
     void deleteFollowsTheRecordCount();
     void deleteAnsweredNoOrAtTheEnd();
     void validation_data();
@@ -187,6 +191,34 @@ void TestDatabaseController::unusableFileLeavesNoDatabase()
     // The commands say there is nothing to work on instead of failing silently.
     m_db->runFromToolbar(DatabaseController::Command::Save);
     QCOMPARE(m_prompts.shown().size(), 1);
+}
+
+// The checks of an open read the whole file: they run on a worker while
+// the window repaints. The file stays locked until the timer has looked.
+void TestDatabaseController::openingKeepsTheWindowAnswering()
+{
+    openAtLoad(3);
+    const QString path = makeDatabase(4, QStringLiteral("other.mdb"));
+    ExclusiveLock lock(path);
+    QVERIFY(lock.isHeld());
+    bool fired = false;
+    bool running = false;
+    bool blank = false;
+    QTimer::singleShot(0, this, [&] {
+        fired = true;
+        running = BusyTask::isRunning();
+        // The page shows no record while the other file is checked.
+        blank = !m_db->isOpen() && shown().isEmpty();
+        lock.release();
+    });
+    QVERIFY(m_db->setDatabaseFile(path));
+    QVERIFY(fired);
+    QVERIFY(running);
+    QVERIFY(blank);
+    QCOMPARE(m_db->databasePath(), path);
+    QCOMPARE(shown(), QStringLiteral("r1"));
+    QCOMPARE(m_counts->last().at(0).toString(), DatabaseController::recordCountText(4));
+    QVERIFY(m_prompts.shown().isEmpty());
 }
 
 void TestDatabaseController::deleteFollowsTheRecordCount()

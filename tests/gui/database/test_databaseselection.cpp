@@ -3,6 +3,9 @@
 #include "core/state/errorreporter.h"
 #include "core/state/shellopener.h"
 #include "databasefixture.h"
+#include "exclusivelock.h"
+#include "gui/dialogs/busydialog.h"
+#include "gui/dialogs/busytask.h"
 #include "gui/database/databasecontroller.h"
 #include "gui/database/databaseselection.h"
 #include "gui/database/gradientbackground.h"
@@ -20,6 +23,7 @@
 #include "gui/database/databasepage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void compactThenSelect();
     void repairReportsWhatWasRecovered();
     void repairOfASoundFile();
+    void fileWorkKeepsTheWindowAnswering_data();
+    void fileWorkKeepsTheWindowAnswering();
     void lastBackupDate_data();
     void lastBackupDate();
 
@@ -562,6 +568,73 @@ void TestDatabaseSelection::repairOfASoundFile()
     QCOMPARE(DatabaseFixture::readAll(path), bytes);
     QCOMPARE(lastText(), QStringLiteral("No Database will be loaded."));
     QCOMPARE(unavailable.count(), 1);
+}
+
+// Backup, compaction and repair run on a worker, with the window of long
+// work. The file stays locked until that window has been seen, so the work
+// cannot end before.
+void TestDatabaseSelection::fileWorkKeepsTheWindowAnswering_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("windows"); // the texts of the windows seen, in order
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("backup") << "backup" << QStringList{"Backing up the database..."}
+                            << QStringList{"Backup Database", "Backup Complete"};
+    QTest::newRow("compact") << "compact" << QStringList{"Compacting the database..."}
+                             << QStringList{"Compact Database", "File Name", "Database Compaction Complete",
+                                            "Select Database", "No Database Selected"};
+    QTest::newRow("repair") << "repair" << QStringList{"Checking the database...", "Repairing the database..."}
+                            << QStringList{"Repair Database", "File Name", "Database Repair Complete",
+                                           "Select Database", "No Database Selected"};
+}
+
+void TestDatabaseSelection::fileWorkKeepsTheWindowAnswering()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, windows);
+    QFETCH(QStringList, titles);
+    BusyTask::setDialogDelayMs(0);
+    const QString source = makeDatabase(QStringLiteral("kodalin.mdb"), 20);
+    const QString destination = m_dir->filePath(QStringLiteral("copy.mdb"));
+    auto lock = std::make_unique<ExclusiveLock>(source);
+    QVERIFY(lock->isHeld());
+    QStringList seen;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<BusyDialog *>(widget);
+            if (dialog && dialog->isVisible() && (seen.isEmpty() || seen.last() != dialog->text())) {
+                seen << dialog->text();
+                lock.reset();
+            }
+        }
+    });
+    watcher.start(0);
+    if (command == QLatin1String("backup")) {
+        m_dialogs.files = {source, destination};
+        m_selection->backupFromMenu();
+    } else if (command == QLatin1String("compact")) {
+        m_prompts.answer(Answer::Yes);
+        m_dialogs.files = {source, destination};
+        m_prompts.answer(Answer::Cancel);
+        m_selection->compactDatabase();
+    } else {
+        m_prompts.answer(Answer::Yes);
+        m_dialogs.files = {source};
+        m_prompts.answer(Answer::Cancel);
+        m_selection->repairDatabase();
+    }
+    watcher.stop();
+    BusyTask::setDialogDelayMs(1000);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first(), windows.first());
+    // Quick work may end before its window is painted.
+    for (const QString &text : seen)
+        QVERIFY2(windows.contains(text), qPrintable(text));
+    QCOMPARE(this->titles(), titles);
+    if (command != QLatin1String("repair"))
+        QCOMPARE(shownRecordsOf(destination), shownRecordsOf(source));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // --- Last backup date ------------------------------------------------------------------------

@@ -2,6 +2,10 @@
 #include "core/state/errorreporter.h"
 #include "core/state/shellopener.h"
 #include "databasefixture.h"
+#include "exclusivelock.h"
+#include "gui/dialogs/busydialog.h"
+#include "gui/dialogs/busytask.h"
+#include "platform/database/snippetdatabase.h"
 #include "gui/database/databasecontroller.h"
 #include "core/database/findcriteria.h"
 #include "gui/database/recordfinder.h"
@@ -15,6 +19,7 @@
 #include "core/state/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,16 +27,20 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 // Find on the DataBase page over a small fixture:
 //   1 apple, 2 banana, 3 Apple tart, 4 cherry, 5 apple pie, 6 date
-// (Function1; Function2 holds "fruit" or "cake", the code "Sub n()").
+// (Function1; Function2 holds "fruit" or "cake", the code "Sub n()"), and
+// the long finds over a large one: 100 000 records, record 90 000 alone
+// with "FindThisNeedle" in its code.
 class TestRecordFinder : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void openAndClose_data();
@@ -45,11 +54,23 @@ private Q_SLOTS:
     void newFind();
     void navigationAfterCloseReportsTheMissingOperator();
     void helpIcon();
+    void longFindKeepsTheWindowAnswering();
+    void cancelledFindLeavesTheRecord();
 
 private:
     QString shown() const { return m_page->cmb1db->currentText(); }
     void choose(int option, const QString &op, const QString &keyword);
     QStringList texts() const { return m_prompts.texts(); }
+    // Clicks Cancel in the window of the long work as soon as it is shown,
+    // then lets go of the lock that kept the work waiting: the record on
+    // screen is read again afterwards.
+    void cancelWhenTheWindowShows(ExclusiveLock *lock);
+
+    QTemporaryDir m_largeDir;
+    QString m_largePath;
+    QTimer m_canceller;
+    ExclusiveLock *m_lock = nullptr;
+    QString m_busyText;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
@@ -67,6 +88,34 @@ private:
     std::array<std::unique_ptr<QAction>, 4> m_nav;
     std::unique_ptr<RecordFinder> m_finder;
 };
+
+void TestRecordFinder::initTestCase()
+{
+    QVERIFY(m_largeDir.isValid());
+    m_largePath = m_largeDir.filePath(QStringLiteral("large.mdb"));
+    DatabaseFixture::createLargeSnippetFile(m_largePath, 100000, 90000);
+    m_canceller.setInterval(0);
+    connect(&m_canceller, &QTimer::timeout, this, [this] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<BusyDialog *>(widget);
+            if (dialog && dialog->isVisible() && dialog->cancelButton()) {
+                m_busyText = dialog->text();
+                m_canceller.stop();
+                QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+                if (m_lock)
+                    m_lock->release();
+                return;
+            }
+        }
+    });
+}
+
+void TestRecordFinder::cancelWhenTheWindowShows(ExclusiveLock *lock)
+{
+    m_busyText.clear();
+    m_lock = lock;
+    m_canceller.start();
+}
 
 void TestRecordFinder::init()
 {
@@ -109,6 +158,9 @@ void TestRecordFinder::init()
 
 void TestRecordFinder::cleanup()
 {
+    m_canceller.stop();
+    m_lock = nullptr;
+    BusyTask::setDialogDelayMs(1000);
     QVERIFY2(m_prompts.allAnswersUsed(), "a queued answer was not asked for");
     m_finder.reset();
     m_db.reset();
@@ -375,6 +427,110 @@ void TestRecordFinder::helpIcon()
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), 1);
     QCOMPARE(help.at(0).at(1).toInt(), 25);
+}
+
+// The scan runs on a worker: while it runs the window repaints and timers
+// fire, input is held off, and the find ends where the record set's own
+// find does. The file is kept locked until the timer has looked, so the
+// scan cannot end before it, however fast the machine.
+void TestRecordFinder::longFindKeepsTheWindowAnswering()
+{
+    QVERIFY(m_db->setDatabaseFile(m_largePath));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_finder->openFind(RecordFinder::menuHeight);
+    m_finder->disableFindButtons();
+    choose(2, QStringLiteral("LIKE"), QStringLiteral("*FindThisNeedle*"));
+    const QString before = shown();
+    QCOMPARE(before, QStringLiteral("Function 1"));
+
+    ExclusiveLock lock(m_largePath);
+    QVERIFY(lock.isHeld());
+    bool fired = false;
+    bool running = false;
+    bool stillBefore = false;
+    Qt::CursorShape pointer = Qt::ArrowCursor;
+    QString keyword;
+    QTimer::singleShot(0, this, [&] {
+        fired = true;
+        running = BusyTask::isRunning();
+        stillBefore = shown() == before;
+        pointer = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        // No second command meanwhile: New Find would clear the keyword.
+        QTest::mouseClick(m_page->cmdNewFind, Qt::LeftButton);
+        keyword = m_page->txtfind->text();
+        lock.release();
+    });
+    m_page->cmdFindNow->click();
+    QVERIFY(fired);
+    QVERIFY(running);
+    QVERIFY(stillBefore);
+    QCOMPARE(pointer, Qt::WaitCursor);
+    QCOMPARE(keyword, QStringLiteral("*FindThisNeedle*"));
+    QVERIFY(!QApplication::overrideCursor());
+
+    QCOMPARE(shown(), QStringLiteral("Needle 90000"));
+    QVERIFY(texts().isEmpty());
+    QVERIFY(!m_page->cmdFindNow->isEnabled());
+    for (const auto &button : m_nav)
+        QVERIFY(button->isEnabled());
+    const SnippetDatabase twin = SnippetDatabase::open(m_largePath);
+    RecordSet records(twin);
+    records.findFirst(QStringLiteral("ProgramCode LIKE'*FindThisNeedle*'"));
+    QCOMPARE(m_db->recordSet()->bookmark(), records.bookmark());
+
+    // The found set's steps run the same way, messages included.
+    QVERIFY(m_finder->runToolbarButton(QStringLiteral("Next")));
+    QCOMPARE(texts(), QStringList{RecordFinder::lastOfFoundSet});
+    QCOMPARE(shown(), QStringLiteral("Needle 90000"));
+    m_prompts.clear();
+    choose(0, QStringLiteral("LIKE"), QStringLiteral("Function 9999*"));
+    QVERIFY(m_finder->runToolbarButton(QStringLiteral("Last")));
+    QCOMPARE(shown(), QStringLiteral("Function 99999"));
+    QVERIFY(m_finder->runToolbarButton(QStringLiteral("Pre")));
+    QCOMPARE(shown(), QStringLiteral("Function 99998"));
+    QVERIFY(texts().isEmpty());
+}
+
+void TestRecordFinder::cancelledFindLeavesTheRecord()
+{
+    BusyTask::setDialogDelayMs(0);
+    QVERIFY(m_db->setDatabaseFile(m_largePath));
+    m_finder->openFind(RecordFinder::menuHeight);
+    m_finder->disableFindButtons();
+    choose(2, QStringLiteral("LIKE"), QStringLiteral("*FindThisNeedle*"));
+    const QString before = shown();
+    {
+        ExclusiveLock lock(m_largePath);
+        QVERIFY(lock.isHeld());
+        cancelWhenTheWindowShows(&lock);
+        m_page->cmdFindNow->click();
+    }
+    QCOMPARE(m_busyText, QStringLiteral("Searching the database..."));
+    // Cancelled: no message, the record and the buttons as they were.
+    QCOMPARE(shown(), before);
+    QVERIFY(texts().isEmpty());
+    QVERIFY(!m_db->recordSet()->noMatch());
+    QVERIFY(m_page->cmdFindNow->isEnabled());
+    for (const auto &button : m_nav)
+        QVERIFY(!button->isEnabled());
+
+    // Not cancelled, the same find finds.
+    m_page->cmdFindNow->click();
+    QCOMPARE(shown(), QStringLiteral("Needle 90000"));
+    QVERIFY(texts().isEmpty());
+
+    // A cancelled step keeps the record found, without "Last record of
+    // the Found Set.".
+    {
+        ExclusiveLock lock(m_largePath);
+        QVERIFY(lock.isHeld());
+        cancelWhenTheWindowShows(&lock);
+        QVERIFY(m_finder->runToolbarButton(QStringLiteral("Next")));
+    }
+    QCOMPARE(m_busyText, QStringLiteral("Searching the database..."));
+    QCOMPARE(shown(), QStringLiteral("Needle 90000"));
+    QVERIFY(texts().isEmpty());
 }
 
 QTEST_MAIN(TestRecordFinder)
