@@ -2,6 +2,7 @@
 
 #include "platform/database/snippetdatabase.h"
 #include "platform/database/sqliteerror.h"
+#include "platform/logging.h"
 
 #include <QFile>
 #include <QStringList>
@@ -104,11 +105,16 @@ RecordSearch::Result RecordSearch::run(const StopRequest &stopRequested) const
         SQLite::Database db(QFile::encodeName(m_path).toStdString(), SQLite::OPEN_READONLY);
         sqlite3_busy_handler(db.getHandle(), &LockWait::retry, &wait);
         SQLite::Statement statement(db, scanSql(m_criteria.fields(), m_forward));
-        return scan(statement, m_criteria, *m_from, stopRequested);
+        const Result result = scan(statement, m_criteria, *m_from, stopRequested);
+        if (result.outcome == Outcome::Stopped)
+            qCDebug(lcDatabase, "search in %s stopped on request", qPrintable(m_path));
+        return result;
     } catch (const SQLite::Exception &e) {
         // A lock wait given up for a stop ends like any other stop.
-        if (stopRequested && stopRequested())
+        if (stopRequested && stopRequested()) {
+            qCDebug(lcDatabase, "search in %s stopped on request while the file was locked", qPrintable(m_path));
             return {Outcome::Stopped, 0};
+        }
         throw sqliteError(e, m_path, QStringLiteral("search"));
     }
 }
