@@ -34,23 +34,34 @@ bool SelectionWatcher::nativeEventFilter(const QByteArray &eventType, void *mess
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    bool activity = false;
     switch (event->response_type & 0x7f) {
     case XCB_SELECTION_REQUEST: {
         const auto *request = static_cast<const xcb_selection_request_event_t *>(message);
+        if (request->selection != m_clipboard)
+            break;
         // The list of formats is answered without our text: only data requests count.
-        if (request->selection == m_clipboard && request->target != m_targets && request->target != m_timestamp)
+        if (request->target != m_targets && request->target != m_timestamp)
             m_pendingRequestor = request->requestor;
+        activity = true;
         break;
     }
+    case XCB_SELECTION_CLEAR:
+        activity = static_cast<const xcb_selection_clear_event_t *>(message)->selection == m_clipboard;
+        break;
     case XCB_PROPERTY_NOTIFY: {
         const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
-        if (m_watched && notify->window == m_watched && notify->state == XCB_PROPERTY_DELETE)
+        if (m_watched && notify->window == m_watched && notify->state == XCB_PROPERTY_DELETE) {
             ++m_progress;
+            activity = true;
+        }
         break;
     }
     default:
         break;
     }
+    if (activity && m_onActivity)
+        m_onActivity();
     return false; // Qt handles everything as usual
 }
 

@@ -6,6 +6,8 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
+
 // Watches, on Qt's own X connection, the requests other clients make for the
 // CLIPBOARD we own, so that a fetch of our text can be told to come from the
 // target program rather than from a clipboard manager; and the property
@@ -25,6 +27,10 @@ public:
 
     // The part of a window id that names its client.
     WindowId clientOf(WindowId window) const { return window & ~WindowId(m_resourceIdMask); }
+
+    // Called, before Qt handles it, for each request for the CLIPBOARD, each
+    // step of a watched transfer and the loss of the CLIPBOARD.
+    void setActivityHandler(std::function<void()> handler) { m_onActivity = std::move(handler); }
 
     // Follows the property deletions on a requestor window.
     void watch(WindowId requestor);
@@ -48,4 +54,5 @@ private:
     WindowId m_pendingRequestor = 0;
     WindowId m_watched = 0;
     quint64 m_progress = 0;
+    std::function<void()> m_onActivity;
 };

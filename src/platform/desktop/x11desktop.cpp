@@ -4,6 +4,7 @@
 #include "platform/desktop/clipboardoffer.h"
 #include "platform/desktop/keystrokeparser.h"
 #include "platform/desktop/selectionwatcher.h"
+#include "platform/desktop/x11activationwatch.h"
 #include "platform/desktop/x11windows.h"
 #include "platform/desktop/xtestkeyboard.h"
 #include "platform/logging.h"
@@ -15,7 +16,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QThread>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -244,6 +245,8 @@ void X11Desktop::appActivate(const QString &caption)
 void X11Desktop::activate(WindowId window, const QString &caption)
 {
     BusyScope busy(m_busy);
+    // Watching before asking: a change that comes at once must not be missed.
+    X11ActivationWatch watch(m_display.get(), window);
     if (m_windows->isActivated(window)) {
         qCDebug(lcDesktop, "window %s is already active", qPrintable(hex(window)));
         return;
@@ -254,24 +257,49 @@ void X11Desktop::activate(WindowId window, const QString &caption)
         forced = m_windows->raiseAndFocus(window);
     QElapsedTimer waited;
     waited.start();
+
     // Typing before the window manager has moved the focus would put the keys
-    // into the previous window: wait, briefly, until it has.
-    while (!m_windows->isActivated(window)) {
-        if (waited.elapsed() >= m_timeouts.activationMs) {
-            const QString what = QStringLiteral("The window \"%1\" (%2) did not become the active window within %3 ms.")
-                                     .arg(caption, hex(window))
-                                     .arg(m_timeouts.activationMs);
-            qCWarning(lcDesktop, "%s", qPrintable(what));
-            throw RuntimeError(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
-        }
-        if (!forced && waited.elapsed() >= m_timeouts.activationMs / 2) {
-            qCWarning(lcDesktop, "the window manager did not activate window %s; raising and focusing it directly",
-                      qPrintable(hex(window)));
-            m_windows->raiseAndFocus(window);
-            forced = true;
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::usleep(500);
+    // into the previous window: wait, briefly, until it has. Each change of
+    // the active window or of the focus wakes the wait; the state after it
+    // is what counts.
+    QEventLoop loop;
+    bool active = false;
+    const auto check = [&] {
+        do {
+            watch.discardEvents();
+            active = m_windows->isActivated(window);
+        } while (!active && watch.hasQueuedEvents()); // read during the round trip: look again
+        if (active)
+            loop.quit();
+    };
+    QSocketNotifier notifier(watch.socket(), QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, check);
+    QTimer force;
+    force.setSingleShot(true);
+    QObject::connect(&force, &QTimer::timeout, &loop, [&] {
+        qCWarning(lcDesktop, "the window manager did not activate window %s; raising and focusing it directly",
+                  qPrintable(hex(window)));
+        m_windows->raiseAndFocus(window);
+        forced = true;
+        check();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+
+    check();
+    if (!active) {
+        if (!forced)
+            force.start(m_timeouts.activationMs / 2);
+        deadline.start(m_timeouts.activationMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!active) {
+        const QString what = QStringLiteral("The window \"%1\" (%2) did not become the active window within %3 ms.")
+                                 .arg(caption, hex(window))
+                                 .arg(m_timeouts.activationMs);
+        qCWarning(lcDesktop, "%s", qPrintable(what));
+        throw RuntimeError(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
     }
     qCDebug(lcDesktop, "window %s is active after %lld ms%s", qPrintable(hex(window)), qint64(waited.elapsed()),
             forced ? " (raised and focused directly)" : "");
@@ -380,15 +408,14 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
 {
     enum class Outcome { Waiting, Done, TakenOver, TimedOut };
     Outcome outcome = Outcome::Waiting;
-    QElapsedTimer stalled;
-    stalled.start();
     quint64 progress = m_watcher->progress();
 
     QEventLoop loop;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+    QTimer stall; // the longest silence of the target, restarted by every step of a transfer
+    stall.setSingleShot(true);
+    const auto evaluate = [&] {
+        if (outcome != Outcome::Waiting)
+            return;
         // A request the offer was not asked about (another format) must not
         // be mistaken for a later one.
         m_watcher->forgetPendingRequestor();
@@ -400,22 +427,30 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
             }
             if (m_watcher->progress() != progress) {
                 progress = m_watcher->progress();
-                stalled.restart();
+                stall.start();
             }
         } else if (!ownsOffer()) {
             outcome = Outcome::TakenOver;
             loop.quit();
-            return;
         }
-        if (stalled.elapsed() >= m_timeouts.pasteMs) {
+    };
+    // The watcher sees a request, a step of a transfer or the loss of the
+    // clipboard before Qt has answered it; the state is read once Qt has.
+    m_watcher->setActivityHandler([&] { QMetaObject::invokeMethod(&loop, evaluate, Qt::QueuedConnection); });
+    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
+        evaluate(); // a requestor that vanished ends its transfer without an event of ours
+        if (outcome == Outcome::Waiting) {
             outcome = Outcome::TimedOut;
             loop.quit();
         }
     });
-    tick.start();
+    stall.start(m_timeouts.pasteMs);
+    evaluate(); // the fetch may have been answered while the keys were typed
     // Clicks and keys wait until we are done (as they would while a Windows
     // program blocks); the clipboard's X events are served meanwhile.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (outcome == Outcome::Waiting)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_watcher->setActivityHandler({});
     m_watcher->watch(0);
     m_watcher->flush(); // the target is waiting for the end of our answer
 
