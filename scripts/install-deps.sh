@@ -17,6 +17,8 @@ packages=(
     libglib2.0-dev
     # tests: virtual display, window manager, tray host, reference tools
     xvfb openbox x11-utils xdotool xclip trayer xauth
+    # a GTK 3 program with a menu bar to insert into
+    mousepad
     unrtf poppler-utils
     # fonts so text renders the same on every machine
     fonts-dejavu-core

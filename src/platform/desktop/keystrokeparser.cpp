@@ -153,14 +153,18 @@ private:
         stroke.modifiers = m_pending;
         for (KeyStroke::Modifiers group : m_groups)
             stroke.modifiers |= group;
-        // With a modifier held the key is meant, not the character: Alt+E is Alt+e.
-        if (key == KeyStroke::Key::Character && stroke.modifiers && character < 0x10000) {
-            const QChar ch(static_cast<char16_t>(character));
-            if (ch.isLetter())
-                stroke.character = ch.toLower().unicode();
-        }
+        const bool letter = key == KeyStroke::Key::Character && character < 0x10000
+                            && QChar(static_cast<char16_t>(character)).isLetter();
+        // With a modifier held the key is meant, not the character: Alt+E is
+        // Alt+e. So is a letter right after Alt+letter, which opened a menu:
+        // it picks the menu's item by its mnemonic, and GTK menus take no
+        // Shift+P for "_Paste".
+        if (letter && (stroke.modifiers || m_menuOpened))
+            stroke.character = QChar(static_cast<char16_t>(character)).toLower().unicode();
         for (int i = 0; i < count; ++i)
             m_strokes.append(stroke);
+        m_menuOpened = letter && count > 0 && (stroke.modifiers & KeyStroke::Alt)
+                       && !(stroke.modifiers & KeyStroke::Control);
         m_pending = {};
     }
 
@@ -168,6 +172,7 @@ private:
     const QList<uint> m_codes;
     QList<KeyStroke> m_strokes;
     KeyStroke::Modifiers m_pending;
+    bool m_menuOpened = false; // the last key was Alt+letter
     std::vector<KeyStroke::Modifiers> m_groups;
 };
 

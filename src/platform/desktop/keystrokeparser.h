@@ -18,8 +18,11 @@
 //
 // A letter pressed together with Ctrl or Alt addresses the key, not the
 // character: "%E" is Alt+e (an "&Edit" menu listens to that; Alt+Shift+E would
-// not open it) and "^V" is Ctrl+v. Letters on their own keep their case, so
-// "Hello" types "Hello".
+// not open it) and "^V" is Ctrl+v. So does the one letter right after an
+// Alt+letter, the mnemonic of an item in the menu that just opened: "%EP" is
+// Alt+e, then p (GTK menus ignore Shift+p; Qt menus take either). Other
+// letters keep their case, so "Hello" and "%E{DOWN}Hello" type "Hello"; the
+// letters of a deeper submenu are written in lower case: "%vtb".
 //
 // A malformed string (unclosed brace or group, unknown name, bad count, a
 // modifier without a key) raises RuntimeError 5 naming the fault.

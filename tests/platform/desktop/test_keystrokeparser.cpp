@@ -19,7 +19,13 @@ void TestKeystrokeParser::parses_data()
     QTest::addColumn<QString>("strokes");
 
     // What the program sends.
-    QTest::newRow("VB paste: Alt+E opens &Edit, P") << "%EP" << "Alt+e P";
+    // A capital mnemonic after Alt+letter is the plain key: GTK menus ignore Shift+P.
+    QTest::newRow("VB paste: Alt+E opens &Edit, p pastes") << "%EP" << "Alt+e p";
+    QTest::newRow("only the letter right after the menu") << "%EPHi" << "Alt+e p H i";
+    QTest::newRow("Alt on a key that opens no menu") << "%{F4}Hi" << "Alt+F4 H i";
+    QTest::newRow("Ctrl+Alt opens no menu") << "^%EP" << "Ctrl+Alt+e P";
+    QTest::newRow("a named key ends the menu") << "%E{DOWN}P" << "Alt+e Down P";
+    QTest::newRow("a mnemonic that is not a letter") << "%E1P" << "Alt+e 1 P";
     QTest::newRow("Ctrl+V") << "^v" << "Ctrl+v";
     QTest::newRow("Ctrl with capital letter addresses the key") << "^V" << "Ctrl+v";
     QTest::newRow("Shift+Insert") << "+{INSERT}" << "Shift+Insert";
