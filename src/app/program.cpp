@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <optional>
 
@@ -260,6 +261,13 @@ void Program::loadButtonBar()
 void Program::connectButtonBar()
 {
     ButtonBar *bar = m_bar.get();
+    // While on top, the bar goes with the user from workspace to workspace.
+    // (Changing that flag gives the bar a new X window, which only its
+    // QWindow knows.)
+    connect(bar, &ButtonBar::appeared, this, [this, bar] {
+        if (QWindow *window = bar->windowHandle())
+            m_seams.desktop.setOnAllWorkspaces(window->winId(), bar->isOnTop());
+    });
     connect(bar, &ButtonBar::setupRequested, this, &Program::goSetup);
     connect(bar, &ButtonBar::mainWindowRequested, this, &Program::goSetup);
     connect(bar, &ButtonBar::saveSettingsRequested, this, [this] { m_saveCommands.saveSettings(); });

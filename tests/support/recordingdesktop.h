@@ -59,6 +59,11 @@ public:
         calls << QStringLiteral("close:%1").arg(window);
         return window != 0;
     }
+    bool setOnAllWorkspaces(WindowId window, bool all) override
+    {
+        calls << QStringLiteral("workspaces:%1,%2").arg(window).arg(all ? QStringLiteral("all") : QStringLiteral("one"));
+        return true;
+    }
     bool isBusy() const override { return busy; }
 
     Availability availability{true, QString()};

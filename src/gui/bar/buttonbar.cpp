@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -303,6 +304,11 @@ void ButtonBar::openPopup(const QPoint &globalPosition)
 
 bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && m_appearing && watched == windowHandle() && windowHandle()->isExposed()) {
+        m_appearing = false;
+        Q_EMIT appeared();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         // A right press anywhere on the bar opens the menu and inserts nothing.
@@ -333,6 +339,18 @@ bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
         recordPosition();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void ButtonBar::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The window manager takes requests about a window once it has mapped
+    // it, which its first exposure tells. (Changing the on-top flag gives
+    // the bar a new window.)
+    if (!event->spontaneous() && windowHandle()) {
+        m_appearing = true;
+        windowHandle()->installEventFilter(this);
+    }
 }
 
 void ButtonBar::closeEvent(QCloseEvent *event)

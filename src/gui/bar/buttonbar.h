@@ -47,6 +47,7 @@ public:
     // Made topmost when it loads (and by forceToTop); the entry "O&n Top"
     // shows it.
     void setOnTop(bool onTop);
+    bool isOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
     // Topmost now, at the recorded position, which becomes the saved one.
     void forceToTop();
 
@@ -78,8 +79,11 @@ Q_SIGNALS:
     void eventResetRequested();
     void helpRequested(int command);
     void aboutRequested();
+    // The bar has appeared on the screen (again), managed by the window manager.
+    void appeared();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -94,6 +98,7 @@ private:
 
     ChangeTracker &m_tracker;
     EventSwitches &m_switches;
+    bool m_appearing = false; // shown, not yet on the screen
     QWidget *m_background;
     std::array<QPushButton *, 6> m_pageButtons{};
     QLabel *m_image;

@@ -68,6 +68,10 @@ public:
     // Asks the window to close, as its close box would; false on failure.
     virtual bool closeWindow(WindowId window) = 0;
 
+    // Shows one of our own windows on every workspace, or only on the shown
+    // one again; false when there is nothing to do it with.
+    virtual bool setOnAllWorkspaces(WindowId window, bool all) = 0;
+
     // True while sendKeys waits for the target; every other call made
     // meanwhile (from events the wait lets through) fails with error 7003.
     virtual bool isBusy() const = 0;

@@ -251,6 +251,7 @@ void X11Desktop::activate(WindowId window, const QString &caption)
         qCDebug(lcDesktop, "window %s is already active", qPrintable(hex(window)));
         return;
     }
+    m_windows->showWorkspaceOf(window);
     const bool managed = m_windows->requestActivation(window);
     bool forced = false;
     if (!managed)
@@ -480,6 +481,13 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
         throw RuntimeError(DesktopError::PasteTimeout, what, QStringLiteral("SendKeys"));
     }
     }
+}
+
+bool X11Desktop::setOnAllWorkspaces(WindowId window, bool all)
+{
+    if (!display() || !window)
+        return false;
+    return m_windows->setOnAllWorkspaces(window, all);
 }
 
 WindowId X11Desktop::findWindow(const QString &exactCaption)

@@ -42,6 +42,7 @@ public:
     void sendKeys(const QString &keys, bool wait) override;
     WindowId findWindow(const QString &exactCaption) override;
     bool closeWindow(WindowId window) override;
+    bool setOnAllWorkspaces(WindowId window, bool all) override;
     bool isBusy() const override { return m_busy; }
 
 private:

@@ -162,22 +162,90 @@ bool X11Windows::requestActivation(WindowId window)
 {
     if (!hasWindowManager())
         return false;
+    // Source 2, a pager: window managers obey it without focus-stealing checks.
+    return sendToRoot(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+}
+
+namespace {
+constexpr unsigned long everyWorkspace = 0xFFFFFFFFul; // _NET_WM_DESKTOP of a window on all of them
+}
+
+bool X11Windows::cardinal(WindowId window, const char *property, unsigned long *value)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *raw = nullptr;
+    X11ErrorTrap trap(m_display);
+    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1, False, XA_CARDINAL, &type,
+                                          &format, &count, &after, &raw);
+    XPtr<unsigned char> data(raw);
+    if (status != Success || trap.failed() || type != XA_CARDINAL || format != 32 || count < 1)
+        return false;
+    *value = *reinterpret_cast<const unsigned long *>(data.get()) & 0xFFFFFFFFul; // format 32 is long in Xlib
+    return true;
+}
+
+bool X11Windows::sendToRoot(WindowId window, const char *messageType, long first, long second)
+{
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+    event.xclient.message_type = atom(messageType);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // source: a pager, which window managers obey without focus-stealing checks
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = second;
     X11ErrorTrap trap(m_display);
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     if (trap.failed()) {
-        qCWarning(lcDesktop, "_NET_ACTIVE_WINDOW for window 0x%lx failed: %s", static_cast<unsigned long>(window),
+        qCWarning(lcDesktop, "%s for window 0x%lx failed: %s", messageType, static_cast<unsigned long>(window),
                   qPrintable(trap.errors()));
         return false;
     }
     return true;
+}
+
+bool X11Windows::showWorkspaceOf(WindowId window)
+{
+    unsigned long workspace = 0;
+    unsigned long shown = 0;
+    if (!hasWindowManager() || !cardinal(window, "_NET_WM_DESKTOP", &workspace) || workspace == everyWorkspace
+        || !cardinal(DefaultRootWindow(m_display), "_NET_CURRENT_DESKTOP", &shown) || workspace == shown)
+        return false;
+    qCDebug(lcDesktop, "window 0x%lx lies on workspace %lu, workspace %lu is shown: switching",
+            static_cast<unsigned long>(window), workspace + 1, shown + 1);
+    // Window managers that would not follow the activation there themselves
+    // (or would pull the window over) follow this.
+    return sendToRoot(DefaultRootWindow(m_display), "_NET_CURRENT_DESKTOP", static_cast<long>(workspace),
+                      CurrentTime);
+}
+
+bool X11Windows::setOnAllWorkspaces(WindowId window, bool all)
+{
+    unsigned long workspace = 0;
+    if (!hasWindowManager())
+        return false;
+    if (!all) {
+        unsigned long own = 0;
+        if (!cardinal(window, "_NET_WM_DESKTOP", &own) || own != everyWorkspace
+            || !cardinal(DefaultRootWindow(m_display), "_NET_CURRENT_DESKTOP", &workspace))
+            return true; // already on one workspace
+    } else {
+        workspace = everyWorkspace;
+    }
+    // The property counts for a window not yet mapped, the message for a mapped one.
+    X11ErrorTrap trap(m_display);
+    const unsigned long value = workspace;
+    XChangeProperty(m_display, window, atom("_NET_WM_DESKTOP"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&value), 1);
+    if (trap.failed()) {
+        qCWarning(lcDesktop, "setting the workspace of window 0x%lx failed: %s", static_cast<unsigned long>(window),
+                  qPrintable(trap.errors()));
+        return false;
+    }
+    return sendToRoot(window, "_NET_WM_DESKTOP", static_cast<long>(workspace), 2);
 }
 
 bool X11Windows::raiseAndFocus(WindowId window)
@@ -222,11 +290,7 @@ bool X11Windows::close(WindowId window)
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(m_display, window, False, NoEventMask, &event);
     } else if (hasWindowManager()) {
-        event.xclient.message_type = atom("_NET_CLOSE_WINDOW");
-        event.xclient.data.l[0] = CurrentTime;
-        event.xclient.data.l[1] = 2; // source: a pager
-        XSendEvent(m_display, DefaultRootWindow(m_display), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        return sendToRoot(window, "_NET_CLOSE_WINDOW", CurrentTime, 2); // source: a pager
     } else {
         qCWarning(lcDesktop, "window 0x%lx takes no close request and no window manager runs",
                   static_cast<unsigned long>(window));

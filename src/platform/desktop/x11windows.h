@@ -34,11 +34,21 @@ public:
     // Without a window manager: map, raise and give the input focus directly.
     bool raiseAndFocus(WindowId window);
 
+    // Workspaces: when the window lies on a workspace other than the shown
+    // one, asks the window manager to show that workspace. True if it asked.
+    bool showWorkspaceOf(WindowId window);
+    // Asks the window manager to show the window on every workspace, or on
+    // the shown one only.
+    bool setOnAllWorkspaces(WindowId window, bool all);
+
     // WM_DELETE_WINDOW to the client if it takes it, else _NET_CLOSE_WINDOW.
     bool close(WindowId window);
 
 private:
     unsigned long atom(const char *name);
+    // A CARDINAL property's first value.
+    bool cardinal(WindowId window, const char *property, unsigned long *value);
+    bool sendToRoot(WindowId window, const char *messageType, long first, long second);
     QList<WindowId> windowListProperty(WindowId window, const char *property);
 
     Display *m_display;
