@@ -1,17 +1,9 @@
-#include "core/state/appstate.h"
+#include "databasepagefixture.h"
 #include "exclusivelock.h"
 #include "gui/dialogs/busytask.h"
-#include "core/state/errorreporter.h"
-#include "core/state/shellopener.h"
-#include "gui/database/databasecontroller.h"
+#include "gui/main/pagetextedit.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
-#include "recordingshell.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
-#include "core/settings/settingsvalues.h"
-#include "gui/database/databasepage.h"
-#include "gui/main/pagetextedit.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -27,7 +19,7 @@
 
 // The DataBase page driven through its controller, on small databases of
 // numbered records ("r1" .. "rN" in Function1).
-class TestDatabaseController : public QObject
+class TestDatabaseController : public QObject, private DatabasePageFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -58,34 +50,13 @@ private:
     QString shown() const { return m_page->cmb1db->currentText(); }
     void click(DataControl::Move move) { QTest::mouseClick(m_page->Data1->button(move), Qt::LeftButton); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    AppState m_state;
-    SettingsValues m_settings;
-    ScriptedPrompts m_prompts;
-    ScriptedDialogs m_dialogs;
-    RecordingShell m_shell;
-    std::unique_ptr<ErrorReporter> m_errors;
-    std::unique_ptr<ShellOpener> m_opener;
-    std::unique_ptr<DatabasePage> m_page;
-    std::unique_ptr<DatabaseController> m_db;
     std::unique_ptr<QSignalSpy> m_counts;
 };
 
 void TestDatabaseController::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_state = AppState();
-    m_state.startDir = m_dir->path();
-    m_prompts = ScriptedPrompts();
-    m_dialogs = ScriptedDialogs();
-    m_shell = RecordingShell();
-    m_errors = std::make_unique<ErrorReporter>(m_prompts, m_state);
-    m_opener = std::make_unique<ShellOpener>(m_shell, m_prompts);
-    m_page = std::make_unique<DatabasePage>();
+    setUpPage();
     m_page->txtfun[0]->setText(QStringLiteral("Language"));
-    m_db = std::make_unique<DatabaseController>(
-        m_page.get(), DatabaseController::Seams{m_state, m_settings, m_prompts, m_dialogs, *m_errors, *m_opener},
-        DatabaseController::defaultPath(m_dir->path()));
     m_counts = std::make_unique<QSignalSpy>(m_db.get(), &DatabaseController::recordCountTextChanged);
 }
 
@@ -93,8 +64,7 @@ void TestDatabaseController::cleanup()
 {
     QVERIFY2(m_prompts.allAnswersUsed(), "a queued answer was not asked for");
     m_counts.reset();
-    m_db.reset();
-    m_page.reset();
+    tearDownPage();
 }
 
 QString TestDatabaseController::makeDatabase(int records, const QString &name)

@@ -1,22 +1,13 @@
-#include "core/state/appstate.h"
-#include "core/state/errorreporter.h"
-#include "core/state/shellopener.h"
-#include "databasefixture.h"
+#include "core/database/findcriteria.h"
+#include "core/state/twips.h"
+#include "databasepagefixture.h"
 #include "exclusivelock.h"
+#include "gui/database/recordfinder.h"
 #include "gui/dialogs/busydialog.h"
 #include "gui/dialogs/busytask.h"
-#include "platform/database/snippetdatabase.h"
-#include "gui/database/databasecontroller.h"
-#include "core/database/findcriteria.h"
-#include "gui/database/recordfinder.h"
 #include "platform/database/databaseerrors.h"
 #include "platform/database/recordset.h"
-#include "recordingshell.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
-#include "core/settings/settingsvalues.h"
-#include "gui/database/databasepage.h"
-#include "core/state/twips.h"
+#include "platform/database/snippetdatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,14 +20,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 // Find on the DataBase page over a small fixture:
 //   1 apple, 2 banana, 3 Apple tart, 4 cherry, 5 apple pie, 6 date
 // (Function1; Function2 holds "fruit" or "cake", the code "Sub n()"), and
 // the long finds over a large one: 100 000 records, record 90 000 alone
 // with "FindThisNeedle" in its code.
-class TestRecordFinder : public QObject
+class TestRecordFinder : public QObject, private DatabasePageFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -72,18 +62,7 @@ private:
     ExclusiveLock *m_lock = nullptr;
     QString m_busyText;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
-    AppState m_state;
-    SettingsValues m_settings;
-    ScriptedPrompts m_prompts;
-    ScriptedDialogs m_dialogs;
-    RecordingShell m_shell;
-    std::unique_ptr<ErrorReporter> m_errors;
-    std::unique_ptr<ShellOpener> m_opener;
-    std::unique_ptr<QWidget> m_window;
-    DatabasePage *m_page = nullptr;
-    std::unique_ptr<DatabaseController> m_db;
     std::unique_ptr<QAction> m_findMenu, m_findButton;
     std::array<std::unique_ptr<QAction>, 4> m_nav;
     std::unique_ptr<RecordFinder> m_finder;
@@ -119,31 +98,16 @@ void TestRecordFinder::cancelWhenTheWindowShows(ExclusiveLock *lock)
 
 void TestRecordFinder::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_path = m_dir->filePath(QStringLiteral("kodalin.mdb"));
-    DatabaseFixture::createSnippetFile(m_path, {{"apple", "fruit", "Sub 1()"},
-                                                {"banana", "fruit", "Sub 2()"},
-                                                {"Apple tart", "cake", "Sub 3()"},
-                                                {"cherry", "fruit", "Sub 4()"},
-                                                {"apple pie", "cake", "Sub 5()"},
-                                                {"date", "fruit", "Sub 6()"}});
-    m_state = AppState();
-    m_state.startDir = m_dir->path();
-    m_prompts = ScriptedPrompts();
+    setUpPage();
+    m_path = createDatabase(QStringLiteral("kodalin.mdb"), {{"apple", "fruit", "Sub 1()"},
+                                                            {"banana", "fruit", "Sub 2()"},
+                                                            {"Apple tart", "cake", "Sub 3()"},
+                                                            {"cherry", "fruit", "Sub 4()"},
+                                                            {"apple pie", "cake", "Sub 5()"},
+                                                            {"date", "fruit", "Sub 6()"}});
     m_prompts.setAutoAcknowledge(true);
-    m_errors = std::make_unique<ErrorReporter>(m_prompts, m_state);
-    m_opener = std::make_unique<ShellOpener>(m_shell, m_prompts);
-    m_window = std::make_unique<QWidget>();
-    m_page = new DatabasePage(m_window.get());
-    auto *layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_page);
-    m_window->resize(Twips::toPixels(9100), Twips::toPixels(6600));
     m_page->txtfun[0]->setText(QStringLiteral("Name"));
     m_page->txtfun[1]->setText(QStringLiteral("Kind"));
-    m_db = std::make_unique<DatabaseController>(
-        m_page, DatabaseController::Seams{m_state, m_settings, m_prompts, m_dialogs, *m_errors, *m_opener},
-        DatabaseController::defaultPath(m_dir->path()));
     m_findMenu = std::make_unique<QAction>();
     m_findButton = std::make_unique<QAction>();
     RecordFinder::Controls controls{m_window.get(), m_findMenu.get(), m_findButton.get(), {}};
@@ -163,8 +127,7 @@ void TestRecordFinder::cleanup()
     BusyTask::setDialogDelayMs(1000);
     QVERIFY2(m_prompts.allAnswersUsed(), "a queued answer was not asked for");
     m_finder.reset();
-    m_db.reset();
-    m_window.reset();
+    tearDownPage();
 }
 
 void TestRecordFinder::choose(int option, const QString &op, const QString &keyword)
