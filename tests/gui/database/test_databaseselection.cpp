@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "core/settings/inisettingsstore.h"
 #include "core/state/changetracker.h"
 #include "databasepagefixture.h"
@@ -308,7 +309,7 @@ void TestDatabaseSelection::differentDatabase()
         QCOMPARE(result.icon, Prompts::Icon::Information);
         QCOMPARE(result.text, QStringLiteral("Loading  ") + other);
         QCOMPARE(m_db->databasePath(), other);
-        QCOMPARE(m_page->cmb1db->currentText(), QStringLiteral("f1"));
+        QCOMPARE(control<QComboBox>(m_page, "cmb1db")->currentText(), QStringLiteral("f1"));
     } else {
         // A cancelled file dialog ends the command with the standard report.
         QCOMPARE(result.title, QStringLiteral("Error "));
@@ -378,7 +379,7 @@ void TestDatabaseSelection::backupFromTheMenu()
     makeDatabase(QStringLiteral("kodalin.mdb"), 3);
     m_db->openDefaultDatabase();
     m_db->dbAddNew();
-    m_page->cmb1db->setCurrentText(QStringLiteral("added"));
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QStringLiteral("added"));
     m_db->dbSave();
     const QString source = m_db->databasePath();
     const QString destination = m_dir->filePath(QStringLiteral("kodalin1205.mdb"));
