@@ -11,6 +11,7 @@
 #include "recordingterminator.h"
 #include "scripteddialogs.h"
 #include "scriptedprompts.h"
+#include "targetprocess.h"
 #include "core/settings/inisettingsstore.h"
 #include "gui/main/eventcounterpanel.h"
 #include "gui/main/mainwindow.h"
@@ -19,7 +20,6 @@
 #include "gui/main/textpage.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -46,9 +46,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_previous;
-    QString m_received;
     qint64 m_read = 0;
-    QProcess m_target;
+    std::unique_ptr<TargetProcess> m_target;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<FakeClock> m_clock;
@@ -65,12 +64,8 @@ void TestBarInsert::initTestCase()
         QSKIP("needs an X display");
     m_previous = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
-    m_received = m_dir.filePath("received.txt");
-    m_target.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/tools/targetwindow/targetwindow",
-                   {"--caption", caption, "--out", m_received});
-    QVERIFY(m_target.waitForStarted());
-    QVERIFY(m_target.waitForReadyRead(20000));
-    QVERIFY2(m_target.readLine().startsWith("ready"), m_target.readAllStandardError().constData());
+    m_target = std::make_unique<TargetProcess>(caption);
+    QVERIFY(m_target->waitUntilShown());
 
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_prompts->setAutoAcknowledge(true);
@@ -91,17 +86,13 @@ void TestBarInsert::initTestCase()
 void TestBarInsert::cleanupTestCase()
 {
     m_program.reset();
-    m_target.kill();
-    m_target.waitForFinished(5000);
+    m_target.reset();
     QDir::setCurrent(m_previous);
 }
 
 QByteArray TestBarInsert::nextPaste()
 {
-    QFile file(m_received);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_read))
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = m_target->receivedFrom(m_read);
     m_read += bytes.size();
     return bytes;
 }
@@ -116,17 +107,17 @@ void TestBarInsert::buttonsInsertIntoTheTarget()
     window->eventCounter()->eventSwitch()->setChecked(true); // events on for page 1
 
     QTest::mouseClick(bar->pageButton(1), Qt::LeftButton);
-    QTRY_COMPARE(QFileInfo(m_received).size(), qint64(m_read + 28));
+    QTRY_COMPARE(m_target->receivedSize(), qint64(m_read + 28));
     QCOMPARE(nextPaste(), QByteArray("'Event 1\nSub Main()\nEnd Sub\n"));
 
     QTest::mouseClick(bar->pageButton(3), Qt::LeftButton);
     const QByteArray page3 = QStringLiteral("' Größe: 3 €").toUtf8();
-    QTRY_COMPARE(QFileInfo(m_received).size(), m_read + page3.size());
+    QTRY_COMPARE(m_target->receivedSize(), m_read + page3.size());
     QCOMPARE(nextPaste(), page3);
 
     QTest::mouseClick(bar->image(), Qt::LeftButton);
     const QByteArray templateText = Template::text().toUtf8();
-    QTRY_COMPARE(QFileInfo(m_received).size(), m_read + templateText.size());
+    QTRY_COMPARE(m_target->receivedSize(), m_read + templateText.size());
     QCOMPARE(nextPaste(), templateText);
     QVERIFY(m_prompts->shown().isEmpty());
     QCOMPARE(window->eventCounter()->counter()->text(), QStringLiteral("1"));
@@ -138,8 +129,8 @@ void TestBarInsert::closeOtherClosesTheWindow()
     control<QLineEdit>(setup, "txtopenprog")->setText(caption);
     control<QPushButton>(setup, "Command2")->setEnabled(true);
     QTest::mouseClick(control<QPushButton>(setup, "Command2"), Qt::LeftButton);
-    QVERIFY(m_target.waitForFinished(10000));
-    QCOMPARE(m_target.exitStatus(), QProcess::NormalExit); // closed, not killed
+    QVERIFY(m_target->process().waitForFinished(10000));
+    QCOMPARE(m_target->process().exitStatus(), QProcess::NormalExit); // closed, not killed
     QVERIFY(m_prompts->shown().isEmpty());
 
     QTest::mouseClick(control<QPushButton>(setup, "Command2"), Qt::LeftButton);

@@ -2,6 +2,7 @@
 // unsaved typing: the page file stays as it was saved, the typing is in the
 // page's recovery copy, and the next start restores it for saving.
 #include "platform/rtf/rtfreader.h"
+#include "xdotool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,26 +18,10 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList xdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(10000);
-    return QString::fromLatin1(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
 // The first visible window titled exactly so, or an empty string.
 QString windowTitled(const QString &title)
 {
-    return xdotool({"search", "--onlyvisible", "--name", QLatin1Char('^') + title + QLatin1Char('$')}).value(0);
-}
-
-// Presses Return (the default button) in a box with this title, if one is up.
-void answerBox(const QString &title)
-{
-    const QString box = windowTitled(title);
-    if (!box.isEmpty())
-        xdotool({"windowactivate", "--sync", box, "key", "Return"});
+    return Xdotool::windowsTitled(title).value(0);
 }
 } // namespace
 
@@ -99,8 +84,8 @@ void TestCrashRecovery::start()
     QElapsedTimer waited;
     waited.start();
     while (!QFile::exists(socket) && waited.elapsed() < 30000) {
-        answerBox(QStringLiteral("Database Maintaince"));
-        answerBox(QStringLiteral("Recover Unsaved Text"));
+        Xdotool::answerBox(QStringLiteral("Database Maintaince"));
+        Xdotool::answerBox(QStringLiteral("Recover Unsaved Text"));
         QTest::qWait(200);
     }
     QVERIFY(QFile::exists(socket));
@@ -108,15 +93,15 @@ void TestCrashRecovery::start()
 
 void TestCrashRecovery::barFileMenu(const QString &mnemonic)
 {
-    const QStringList windows = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_kodalin.processId())});
+    const QStringList windows = Xdotool::windowsOf(m_kodalin.processId());
     QString bar;
     for (const QString &window : windows)
-        if (xdotool({"getwindowname", window}).value(0) == QLatin1String("Kodalin"))
+        if (Xdotool::windowName(window) == QLatin1String("Kodalin"))
             bar = window;
     QVERIFY(!bar.isEmpty());
-    xdotool({"windowactivate", "--sync", bar, "key", "alt+f"});
+    Xdotool::run({"windowactivate", "--sync", bar, "key", "alt+f"});
     QTest::qWait(300);
-    xdotool({"key", mnemonic});
+    Xdotool::run({"key", mnemonic});
 }
 
 void TestCrashRecovery::typingSurvivesSigkill()
@@ -135,11 +120,11 @@ void TestCrashRecovery::typingSurvivesSigkill()
         return;
     QString window;
     QTRY_VERIFY_WITH_TIMEOUT(!(window = windowTitled(QStringLiteral("Kodalin  "))).isEmpty(), 10000);
-    xdotool({"windowactivate", "--sync", window});
+    Xdotool::run({"windowactivate", "--sync", window});
     // Into the page's box, right of the page's settings.
-    xdotool({"mousemove", "--window", window, "440", "300", "click", "1"});
+    Xdotool::run({"mousemove", "--window", window, "440", "300", "click", "1"});
     const QString typed = QStringLiteral("typed just before the crash");
-    xdotool({"type", "--delay", "10", typed});
+    Xdotool::run({"type", "--delay", "10", typed});
 
     QTRY_COMPARE_WITH_TIMEOUT(RtfReader::toPlainText(contents(copy)), typed, 15000);
     m_kodalin.kill(); // SIGKILL: no handler runs
@@ -170,9 +155,9 @@ void TestCrashRecovery::sigtermKeepsTheTypingAndEnds()
         return;
     QString window;
     QTRY_VERIFY_WITH_TIMEOUT(!(window = windowTitled(QStringLiteral("Kodalin  "))).isEmpty(), 10000);
-    xdotool({"windowactivate", "--sync", window});
-    xdotool({"mousemove", "--window", window, "440", "300", "click", "1", "key", "ctrl+End"});
-    xdotool({"type", "--delay", "10", " and then SIGTERM"});
+    Xdotool::run({"windowactivate", "--sync", window});
+    Xdotool::run({"mousemove", "--window", window, "440", "300", "click", "1", "key", "ctrl+End"});
+    Xdotool::run({"type", "--delay", "10", " and then SIGTERM"});
     QTest::qWait(500);
     m_kodalin.terminate();
     QVERIFY(m_kodalin.waitForFinished(10000));

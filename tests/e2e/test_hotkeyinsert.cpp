@@ -2,6 +2,9 @@
 // settings, a separate target window waits, and "kodalin --insert" (what a
 // desktop hotkey runs) asks the running program to insert. What arrives in
 // the target is compared byte for byte.
+#include "targetprocess.h"
+#include "xdotool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,44 +22,6 @@ const QString targetCaption = QStringLiteral("e2e target - notes");
 QString program()
 {
     return qEnvironmentVariable("KODALIN_BINARY_DIR") + QStringLiteral("/src/kodalin");
-}
-
-bool waitForLine(QProcess &process, const QByteArray &start, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        while (process.canReadLine())
-            if (process.readLine().startsWith(start))
-                return true;
-        process.waitForReadyRead(100);
-    }
-    return false;
-}
-
-// The visible windows that xdotool finds with these search options.
-QStringList visibleWindows(const QStringList &search)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search);
-    xdotool.waitForFinished(5000);
-    return QString::fromLatin1(xdotool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
-QStringList boxes(const QString &title)
-{
-    return visibleWindows({QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
-}
-
-// Presses Return in the first visible window titled exactly so, if any.
-void answerBox(const QString &title)
-{
-    const QStringList windows = boxes(title);
-    if (windows.isEmpty())
-        return;
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                                  windows.first()});
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
 }
 
 // Asks the window manager to close a window, as its close button does.
@@ -108,8 +73,7 @@ private:
     QTemporaryDir m_home;
     QProcessEnvironment m_env;
     QProcess m_kodalin;
-    QProcess m_target;
-    QString m_received;
+    std::unique_ptr<TargetProcess> m_target;
     QString m_socket;
 };
 
@@ -158,7 +122,6 @@ void TestHotkeyInsert::initTestCase()
     page(3, "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20 "
             "Third page \\'e4\\'f6\\'fc \\u8364?\\par\n{\\b Dim} x As Integer\\par\n}");
 
-    m_received = m_home.filePath("received.txt");
     m_socket = runtime + "/kodalin.socket";
     startTarget();
     startKodalin();
@@ -166,10 +129,8 @@ void TestHotkeyInsert::initTestCase()
 
 void TestHotkeyInsert::startTarget()
 {
-    m_target.setProcessEnvironment(m_env);
-    m_target.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/tools/targetwindow/targetwindow",
-                   {"--caption", targetCaption, "--out", m_received});
-    QVERIFY(waitForLine(m_target, "ready", 20000));
+    m_target = std::make_unique<TargetProcess>(targetCaption, QStringList(), m_env);
+    QVERIFY(m_target->waitUntilShown());
 }
 
 void TestHotkeyInsert::startKodalin()
@@ -184,7 +145,7 @@ void TestHotkeyInsert::startKodalin()
     QElapsedTimer waited;
     waited.start();
     while (!answers(m_socket) && waited.elapsed() < 30000) {
-        answerBox(QStringLiteral("Database Maintaince"));
+        Xdotool::answerBox(QStringLiteral("Database Maintaince"));
         QTest::qWait(200);
     }
     QVERIFY(answers(m_socket));
@@ -194,8 +155,7 @@ void TestHotkeyInsert::cleanupTestCase()
 {
     m_kodalin.kill();
     m_kodalin.waitForFinished(5000);
-    m_target.kill();
-    m_target.waitForFinished(5000);
+    m_target.reset();
 }
 
 int TestHotkeyInsert::insert(const QString &what, QString *errors)
@@ -223,15 +183,12 @@ void TestHotkeyInsert::insertsPagesAndTemplate()
     QFETCH(QString, what);
     QFETCH(QByteArray, expected);
     // The target appends every paste to its file: what is new is ours.
-    const qint64 before = QFileInfo(m_received).size();
+    const qint64 before = m_target->receivedSize();
     QString errors;
     const int code = insert(what, &errors);
     QVERIFY2(code == 0, qPrintable(errors));
-    QTRY_VERIFY(QFileInfo(m_received).size() > before);
-    QFile file(m_received);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.seek(before));
-    const QByteArray received = file.readAll();
+    QTRY_VERIFY(m_target->receivedSize() > before);
+    const QByteArray received = m_target->receivedFrom(before);
     if (what == "template") {
         QVERIFY(received.startsWith("'Developed by Orvane\n'Comments of Sub or Function here\n'\n'\n\nOn Error GoTo"));
         QCOMPARE(received.count('\n'), 20);
@@ -243,22 +200,18 @@ void TestHotkeyInsert::insertsPagesAndTemplate()
 
 void TestHotkeyInsert::insertsPageFive()
 {
-    const qint64 before = QFileInfo(m_received).size();
+    const qint64 before = m_target->receivedSize();
     QString errors;
     const int code = insert("5", &errors);
     QVERIFY2(code == 0, qPrintable(errors));
-    QTRY_VERIFY(QFileInfo(m_received).size() > before);
-    QFile file(m_received);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.seek(before));
-    QCOMPARE(file.readAll(), QByteArray("Page 5"));
+    QTRY_VERIFY(m_target->receivedSize() > before);
+    QCOMPARE(m_target->receivedFrom(before), QByteArray("Page 5"));
 }
 
 void TestHotkeyInsert::missingTargetFailsClearly()
 {
     const QString title = QStringLiteral("Auto Insertion Error");
-    m_target.kill();
-    m_target.waitForFinished(5000);
+    m_target->stop();
     QProcess client;
     client.setProcessEnvironment(m_env);
     client.start(program(), {"--insert", "4"});
@@ -269,17 +222,16 @@ void TestHotkeyInsert::missingTargetFailsClearly()
     const QString errors = QString::fromLocal8Bit(client.readAllStandardError());
     QVERIFY2(errors.contains("no window's caption matches \"e2e target\""), qPrintable(errors));
     // The running program tells its user too; answer its box.
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes(title).isEmpty(), 20000);
-    answerBox(title);
-    QTRY_VERIFY_WITH_TIMEOUT(boxes(title).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Xdotool::windowsTitled(title).isEmpty(), 20000);
+    Xdotool::answerBox(title);
+    QTRY_VERIFY_WITH_TIMEOUT(Xdotool::windowsTitled(title).isEmpty(), 20000);
     QCOMPARE(m_kodalin.state(), QProcess::Running);
 }
 
 void TestHotkeyInsert::callerLeavingWhileTheBoxIsOpenDoesNotEndTheProgram()
 {
     const QString title = QStringLiteral("Auto Insertion Error");
-    m_target.kill(); // no target: the insertion fails, and a box says so
-    m_target.waitForFinished(5000);
+    m_target->stop(); // no target: the insertion fails, and a box says so
     // A caller asks, and leaves while the box about the failure is open (its
     // own time-out, or it was killed).
     QLocalSocket caller;
@@ -287,10 +239,10 @@ void TestHotkeyInsert::callerLeavingWhileTheBoxIsOpenDoesNotEndTheProgram()
     QVERIFY(caller.waitForConnected(5000));
     caller.write("insert 4\n");
     QVERIFY(caller.flush());
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes(title).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Xdotool::windowsTitled(title).isEmpty(), 20000);
     caller.abort();
-    answerBox(title);
-    QTRY_VERIFY_WITH_TIMEOUT(boxes(title).isEmpty(), 20000);
+    Xdotool::answerBox(title);
+    QTRY_VERIFY_WITH_TIMEOUT(Xdotool::windowsTitled(title).isEmpty(), 20000);
 
     // Still running, and it inserts on the next request.
     QCOMPARE(m_kodalin.state(), QProcess::Running);
@@ -312,7 +264,7 @@ void TestHotkeyInsert::socketLeftByAKilledCopyIsReplaced()
 void TestHotkeyInsert::socketIsRemovedWhenTheProgramEnds()
 {
     // Nothing is unsaved: closing the Button Bar ends the program at once.
-    const QStringList windows = visibleWindows({QStringLiteral("--pid"), QString::number(m_kodalin.processId())});
+    const QStringList windows = Xdotool::windowsOf(m_kodalin.processId());
     QCOMPARE(windows.size(), 1);
     QVERIFY(closeWindow(windows.first()));
     QVERIFY(m_kodalin.waitForFinished(20000));

@@ -1,5 +1,7 @@
 // Starts the real program twice on a real X server: the second copy must
 // refuse to run, say why, and touch nothing.
+#include "xdotool.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,7 +18,6 @@ private Q_SLOTS:
 
 private:
     static QByteArray digest(const QString &folder);
-    static QStringList windowsOf(qint64 pid);
 };
 
 QByteArray TestSecondCopy::digest(const QString &folder)
@@ -32,15 +33,6 @@ QByteArray TestSecondCopy::digest(const QString &folder)
         hash.addData(file.readAll());
     }
     return hash.result();
-}
-
-QStringList TestSecondCopy::windowsOf(qint64 pid)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--pid"), QString::number(pid)});
-    search.waitForFinished(5000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
@@ -68,7 +60,7 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
     first.start(program, {});
     QVERIFY(first.waitForStarted());
     // Running once its windows are up (the splash first, then the bar).
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(first.processId()).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Xdotool::windowsOf(first.processId()).isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config + "/Kodalin/Kodalin.ini"), 20000);
     const QByteArray configBefore = digest(config + "/Kodalin");
     const QByteArray dataBefore = digest(data);
@@ -83,11 +75,9 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
     QElapsedTimer waited;
     waited.start();
     while (!second.waitForFinished(300) && waited.elapsed() < 30000) {
-        const QStringList boxes = windowsOf(second.processId());
-        if (boxes.isEmpty())
-            continue;
-        QProcess::execute("xdotool", {"windowactivate", "--sync", boxes.first()});
-        QProcess::execute("xdotool", {"key", "Return"});
+        const QStringList boxes = Xdotool::windowsOf(second.processId());
+        if (!boxes.isEmpty())
+            Xdotool::pressReturn(boxes.first());
     }
     QCOMPARE(second.state(), QProcess::NotRunning);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);

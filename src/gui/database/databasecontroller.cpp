@@ -61,10 +61,10 @@ DatabaseController::DatabaseController(DatabasePage *page, const Seams &seams, Q
 {
     qRegisterMetaType<RecordCommandState>();
     connect(m_binding, &RecordBinding::edited, this, &DatabaseController::updateCommands);
-    connect(page->Data1, &DataControl::mousePressed, this, &DatabaseController::dataControlPressed);
-    connect(page->Data1, &DataControl::moveRequested, this, &DatabaseController::navigate);
-    connect(page->cmdgodb, &QPushButton::clicked, this, &DatabaseController::startOpen);
-    connect(page->cmdopendb, &QPushButton::clicked, this, &DatabaseController::chooseLocation);
+    connect(page->m_Data1, &DataControl::mousePressed, this, &DatabaseController::dataControlPressed);
+    connect(page->m_Data1, &DataControl::moveRequested, this, &DatabaseController::navigate);
+    connect(page->m_cmdgodb, &QPushButton::clicked, this, &DatabaseController::startOpen);
+    connect(page->m_cmdopendb, &QPushButton::clicked, this, &DatabaseController::chooseLocation);
     m_commands.addEnabled = false;
     showCurrentRecord();
 }
@@ -214,8 +214,8 @@ bool DatabaseController::validate(Action action)
         return true;
 
     QString message;
-    if (m_page->cmb1db->currentText().isEmpty())
-        Utility::addToMsg(message, requiredFieldMessage(m_page->txtfun[0]->text()));
+    if (m_page->m_cmb1db->currentText().isEmpty())
+        Utility::addToMsg(message, requiredFieldMessage(m_page->m_txtfun[0]->text()));
     if (!message.isEmpty()) {
         const Prompts::Answer answer = m_seams.prompts.show(
             Prompts::Message{Prompts::Icon::Exclamation, Prompts::Buttons::OkCancel, 1, programTitle, message});
@@ -342,16 +342,17 @@ void DatabaseController::showCurrentRecord()
 
 void DatabaseController::setFieldsEnabled(bool enabled)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{m_page->cmb1db, m_page->cmb2db, m_page->txt1db,
-                                                             m_page->txt2db, m_page->txtlocationdb, m_page->RichTextBox8})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_page->m_cmb1db, m_page->m_cmb2db, m_page->m_txt1db,
+                                                             m_page->m_txt2db, m_page->m_txtlocationdb,
+                                                             m_page->m_RichTextBox8})
         control->setEnabled(enabled);
     // A read-only database is still read: its text can be selected and copied.
     const bool readOnly = isReadOnly();
-    for (QLineEdit *box : {m_page->cmb1db->lineEdit(), m_page->cmb2db->lineEdit(), m_page->txt1db, m_page->txt2db,
-                           m_page->txtlocationdb})
+    for (QLineEdit *box : {m_page->m_cmb1db->lineEdit(), m_page->m_cmb2db->lineEdit(), m_page->m_txt1db,
+                           m_page->m_txt2db, m_page->m_txtlocationdb})
         box->setReadOnly(readOnly);
-    m_page->RichTextBox8->setReadOnly(readOnly);
-    m_page->cmdopendb->setEnabled(!readOnly);
+    m_page->m_RichTextBox8->setReadOnly(readOnly);
+    m_page->m_cmdopendb->setEnabled(!readOnly);
 }
 
 bool DatabaseController::queryUnload()
@@ -374,7 +375,7 @@ void DatabaseController::dbAddNew()
         rs.addNew();
         m_binding->showBlank();
         setFieldsEnabled(true);
-        m_page->cmb1db->setFocus();
+        m_page->m_cmb1db->setFocus();
         m_saveRefused = false;
         updateCommands();
         Q_EMIT recordShown();
@@ -535,7 +536,7 @@ void DatabaseController::navigate(DataControl::Move move)
 
 QString DatabaseController::currentLocation() const
 {
-    return m_page->txtlocationdb->text();
+    return m_page->m_txtlocationdb->text();
 }
 
 void DatabaseController::startOpen()
@@ -549,10 +550,10 @@ void DatabaseController::chooseLocation()
         [this] {
             const auto chosen = m_seams.dialogs.openFile(
                 m_page->window(), {QStringLiteral("Select Other Item to Open"), m_seams.state.startDir,
-                                   m_page->txtlocationdb->text(), QStringLiteral("(*.*) (*)")});
+                                   m_page->m_txtlocationdb->text(), QStringLiteral("(*.*) (*)")});
             // Cancel keeps the location as it was.
             if (chosen)
-                m_page->txtlocationdb->setText(*chosen);
+                m_page->m_txtlocationdb->setText(*chosen);
         },
         true);
 }
@@ -603,7 +604,7 @@ void DatabaseController::updateCommands()
 
 void DatabaseController::showFontLabels()
 {
-    const QFont font = m_page->RichTextBox8->currentFont();
-    m_page->lblfontdb->setText(font.family());
-    m_page->lblsizedb->setText(QString::number(font.pointSizeF()));
+    const QFont font = m_page->m_RichTextBox8->currentFont();
+    m_page->m_lblfontdb->setText(font.family());
+    m_page->m_lblsizedb->setText(QString::number(font.pointSizeF()));
 }

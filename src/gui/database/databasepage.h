@@ -20,49 +20,6 @@ class DatabasePage : public QWidget
 public:
     explicit DatabasePage(QWidget *parent = nullptr);
 
-    QLineEdit *txtfun[4];
-    QComboBox *cmb1db;
-    QComboBox *cmb2db;
-    QLineEdit *txt1db;
-    QLineEdit *txt2db;
-    QLineEdit *txtlocationdb;
-    // Record navigation: first, previous, next, last.
-    DataControl *Data1;
-    PageTextEdit *RichTextBox8;
-    QPushButton *cmdinsertdb;
-    QPushButton *cmdgodb;
-    QPushButton *cmdopendb;
-    QPushButton *cmdindentdb;
-    QPushButton *cmdfontdb;
-    QLabel *lblfontdb;
-    QLabel *lblsizedb;
-    QPushButton *Command3;
-
-    // Pick lists: txtlist[list - 1][entry - 1], shown in the set-up mode.
-    QWidget *picklists;
-    QLineEdit *txtlist[2][15];
-    QLabel *Label16;
-    QLabel *Label17;
-    QPushButton *cmdsavclose;
-
-    // Find panel: the field options, operator and keyword, its buttons and
-    // help icon; shown below the record while a find is open.
-    QWidget *Picturefind;
-    QRadioButton *optfind[3];
-    QComboBox *cmboper;
-    QLineEdit *txtfind;
-    QPushButton *cmdFindNow;
-    QPushButton *cmdNewFind;
-    QPushButton *cmdCanFind;
-    QToolButton *imgfindhelp;
-    QToolButton *imgdbhelp;
-    QToolButton *Image3; // help on the pick lists
-    QLabel *Label14;
-    QLabel *Label15;
-    // The blank panel that covers part of the record's controls while a
-    // find is open.
-    QWidget *Blanker;
-
     // While a find is open the panel takes the strip at the bottom of the
     // page (the window is made taller for it) and the record's controls
     // keep the height above it.
@@ -73,8 +30,63 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The page's controllers and its window work on the controls directly;
+    // everyone else asks them. Each control's objectName is its name
+    // without the prefix.
+    friend class DatabaseController;
+    friend class MainWindow;
+    friend class PickListSetup;
+    friend class RecordBinding;
+    friend class RecordFinder;
+
     void layoutPage();
 
     QWidget *m_fields;
     bool m_findOpen = false;
+
+    // The field captions, txtfun1 .. txtfun4.
+    QLineEdit *m_txtfun[4] = {};
+    QComboBox *m_cmb1db = nullptr;
+    QComboBox *m_cmb2db = nullptr;
+    QLineEdit *m_txt1db = nullptr;
+    QLineEdit *m_txt2db = nullptr;
+    QLineEdit *m_txtlocationdb = nullptr;
+    // Record navigation: first, previous, next, last.
+    DataControl *m_Data1 = nullptr;
+    PageTextEdit *m_RichTextBox8 = nullptr;
+    QPushButton *m_cmdinsertdb = nullptr;
+    QPushButton *m_cmdgodb = nullptr;
+    QPushButton *m_cmdopendb = nullptr;
+    QPushButton *m_cmdindentdb = nullptr;
+    QPushButton *m_cmdfontdb = nullptr;
+    QLabel *m_lblfontdb = nullptr;
+    QLabel *m_lblsizedb = nullptr;
+    QPushButton *m_Command3 = nullptr;
+
+    // Pick lists: m_txtlist[list - 1][entry - 1] (txtlist11 .. txtlist215),
+    // shown in the set-up mode.
+    QWidget *m_picpicklists = nullptr;
+    QLineEdit *m_txtlist[2][15] = {};
+    QLabel *m_Label16 = nullptr;
+    QLabel *m_Label17 = nullptr;
+    QPushButton *m_cmdsavclose = nullptr;
+
+    // Find panel: the field options (optfind(0) .. optfind(2)), operator and
+    // keyword, its buttons and help icon; shown below the record while a
+    // find is open.
+    QWidget *m_Picturefind = nullptr;
+    QRadioButton *m_optfind[3] = {};
+    QComboBox *m_cmboper = nullptr;
+    QLineEdit *m_txtfind = nullptr;
+    QPushButton *m_cmdFindNow = nullptr;
+    QPushButton *m_cmdNewFind = nullptr;
+    QPushButton *m_cmdCanFind = nullptr;
+    QToolButton *m_imgfindhelp = nullptr;
+    QToolButton *m_imgdbhelp = nullptr;
+    QToolButton *m_Image3 = nullptr; // help on the pick lists
+    QLabel *m_Label14 = nullptr;
+    QLabel *m_Label15 = nullptr;
+    // The blank panel that covers part of the record's controls while a
+    // find is open.
+    QWidget *m_Blanker = nullptr;
 };

@@ -22,18 +22,18 @@ PickListSetup::PickListSetup(DatabasePage *page, SettingsValues &settings, const
 {
     for (int list = 1; list <= listCount; ++list)
         for (int entry = 1; entry <= entryCount; ++entry) {
-            QLineEdit *box = page->txtlist[list - 1][entry - 1];
+            QLineEdit *box = page->m_txtlist[list - 1][entry - 1];
             // Only the user's edits: the program filling a box is no change.
             connect(box, &QLineEdit::textEdited, this,
                     [this, list, entry](const QString &text) { entryEdited(list, entry, text); });
             box->installEventFilter(this);
         }
-    connect(page->Command3, &QPushButton::clicked, this, &PickListSetup::openSetup);
-    connect(page->cmdsavclose, &QPushButton::clicked, this, &PickListSetup::closeSetup);
+    connect(page->m_Command3, &QPushButton::clicked, this, &PickListSetup::openSetup);
+    connect(page->m_cmdsavclose, &QPushButton::clicked, this, &PickListSetup::closeSetup);
     hideTextBoxes();
-    page->Label16->hide();
-    page->Label17->hide();
-    page->cmdsavclose->hide();
+    page->m_Label16->hide();
+    page->m_Label17->hide();
+    page->m_cmdsavclose->hide();
 }
 
 QString PickListSetup::settingKey(int list, int entry)
@@ -45,7 +45,7 @@ void PickListSetup::showTextBoxes()
 {
     for (int list = 1; list <= listCount; ++list)
         for (int entry = 1; entry <= entryCount; ++entry) {
-            QLineEdit *box = m_page->txtlist[list - 1][entry - 1];
+            QLineEdit *box = m_page->m_txtlist[list - 1][entry - 1];
             const QString value = m_settings.value(settingKey(list, entry));
             if (box->text() != value) {
                 const QSignalBlocker quiet(box);
@@ -57,39 +57,39 @@ void PickListSetup::showTextBoxes()
 
 void PickListSetup::hideTextBoxes()
 {
-    for (auto &list : m_page->txtlist)
+    for (auto &list : m_page->m_txtlist)
         for (QLineEdit *box : list)
             box->hide();
 }
 
 void PickListSetup::openSetup()
 {
-    m_page->cmdindentdb->setEnabled(false);
-    m_page->cmdfontdb->setEnabled(false);
-    m_page->Command3->hide();
-    m_page->picklists->show();
+    m_page->m_cmdindentdb->setEnabled(false);
+    m_page->m_cmdfontdb->setEnabled(false);
+    m_page->m_Command3->hide();
+    m_page->m_picpicklists->show();
     showTextBoxes();
-    m_page->txtlist[0][0]->setFocus();
-    m_page->RichTextBox8->hide();
-    m_page->Label16->setText(m_page->txtfun[0]->text());
-    m_page->Label17->setText(m_page->txtfun[1]->text());
-    m_page->Label16->show();
-    m_page->Label17->show();
-    m_page->cmdsavclose->show();
+    m_page->m_txtlist[0][0]->setFocus();
+    m_page->m_RichTextBox8->hide();
+    m_page->m_Label16->setText(m_page->m_txtfun[0]->text());
+    m_page->m_Label17->setText(m_page->m_txtfun[1]->text());
+    m_page->m_Label16->show();
+    m_page->m_Label17->show();
+    m_page->m_cmdsavclose->show();
     m_open = true;
 }
 
 void PickListSetup::closeSetup()
 {
     hideTextBoxes();
-    m_page->Label16->hide();
-    m_page->Label17->hide();
-    m_page->cmdsavclose->hide();
-    m_page->picklists->hide();
-    m_page->RichTextBox8->show();
-    m_page->Command3->show();
-    m_page->cmdindentdb->setEnabled(true);
-    m_page->cmdfontdb->setEnabled(true);
+    m_page->m_Label16->hide();
+    m_page->m_Label17->hide();
+    m_page->m_cmdsavclose->hide();
+    m_page->m_picpicklists->hide();
+    m_page->m_RichTextBox8->show();
+    m_page->m_Command3->show();
+    m_page->m_cmdindentdb->setEnabled(true);
+    m_page->m_cmdfontdb->setEnabled(true);
     m_open = false;
     // Nothing is saved here and the combo boxes keep their items until the
     // next start: the user is reminded that the lists still need saving.

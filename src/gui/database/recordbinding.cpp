@@ -16,14 +16,14 @@ RecordBinding::RecordBinding(DatabasePage *page, QObject *parent)
     : QObject(parent)
     , m_page(page)
 {
-    for (QComboBox *combo : {page->cmb1db, page->cmb2db}) {
+    for (QComboBox *combo : {page->m_cmb1db, page->m_cmb2db}) {
         connect(combo, &QComboBox::editTextChanged, this, &RecordBinding::onEdited);
         keepTextWhileListChanges(combo);
     }
-    for (QLineEdit *box : {page->txt1db, page->txt2db, page->txtlocationdb})
+    for (QLineEdit *box : {page->m_txt1db, page->m_txt2db, page->m_txtlocationdb})
         connect(box, &QLineEdit::textChanged, this, &RecordBinding::onEdited);
     // contentsChanged also reports font and indent changes, which are not data.
-    connect(page->RichTextBox8->document(), &QTextDocument::contentsChange, this,
+    connect(page->m_RichTextBox8->document(), &QTextDocument::contentsChange, this,
             [this](int, int removed, int added) {
                 if (removed != added)
                     onEdited();
@@ -64,12 +64,12 @@ void RecordBinding::keepTextWhileListChanges(QComboBox *combo)
 void RecordBinding::fill(const QStringList &values)
 {
     m_filling = true;
-    m_page->cmb1db->setCurrentText(values.at(0));
-    m_page->cmb2db->setCurrentText(values.at(1));
-    m_page->txt1db->setText(values.at(2));
-    m_page->txt2db->setText(values.at(3));
-    m_page->txtlocationdb->setText(values.at(4));
-    m_page->RichTextBox8->setPlainText(values.at(codeField));
+    m_page->m_cmb1db->setCurrentText(values.at(0));
+    m_page->m_cmb2db->setCurrentText(values.at(1));
+    m_page->m_txt1db->setText(values.at(2));
+    m_page->m_txt2db->setText(values.at(3));
+    m_page->m_txtlocationdb->setText(values.at(4));
+    m_page->m_RichTextBox8->setPlainText(values.at(codeField));
     m_filling = false;
     // Compared with what the controls made of the values (line ends, lengths),
     // not with the values, so showing a record is never a change.
@@ -105,8 +105,8 @@ void RecordBinding::accept()
 
 QStringList RecordBinding::values() const
 {
-    return {m_page->cmb1db->currentText(), m_page->cmb2db->currentText(), m_page->txt1db->text(),
-            m_page->txt2db->text(),        m_page->txtlocationdb->text(), m_page->RichTextBox8->toPlainText()};
+    return {m_page->m_cmb1db->currentText(), m_page->m_cmb2db->currentText(), m_page->m_txt1db->text(),
+            m_page->m_txt2db->text(),        m_page->m_txtlocationdb->text(), m_page->m_RichTextBox8->toPlainText()};
 }
 
 QString RecordBinding::value(const QString &field) const

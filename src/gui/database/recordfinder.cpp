@@ -29,22 +29,22 @@ RecordFinder::RecordFinder(DatabasePage *page, DatabaseController *database, Pro
     , m_errors(errors)
     , m_controls(controls)
 {
-    connect(page->cmdFindNow, &QPushButton::clicked, this, &RecordFinder::findNow);
-    connect(page->cmdNewFind, &QPushButton::clicked, this, [this] { newFind(); });
-    connect(page->cmdCanFind, &QPushButton::clicked, this, [this] { closeFind(); });
-    connect(page->imgfindhelp, &QToolButton::clicked, this,
+    connect(page->m_cmdFindNow, &QPushButton::clicked, this, &RecordFinder::findNow);
+    connect(page->m_cmdNewFind, &QPushButton::clicked, this, [this] { newFind(); });
+    connect(page->m_cmdCanFind, &QPushButton::clicked, this, [this] { closeFind(); });
+    connect(page->m_imgfindhelp, &QToolButton::clicked, this,
             [this] { Q_EMIT helpRequested(HelpCommand::Topic, HelpTopic::Find); });
-    FocusLossWatcher::watch(page->cmboper, [this] { operatorLostFocus(); });
+    FocusLossWatcher::watch(page->m_cmboper, [this] { operatorLostFocus(); });
 }
 
 void RecordFinder::loadPanel()
 {
-    for (QRadioButton *option : m_page->optfind)
+    for (QRadioButton *option : m_page->m_optfind)
         WidgetFactory::setOption(option, false);
-    m_page->optfind[0]->setText(m_page->txtfun[0]->text());
-    m_page->optfind[1]->setText(m_page->txtfun[1]->text());
-    m_page->cmboper->clear();
-    m_page->cmboper->addItems(FindCriteria::operators());
+    m_page->m_optfind[0]->setText(m_page->m_txtfun[0]->text());
+    m_page->m_optfind[1]->setText(m_page->m_txtfun[1]->text());
+    m_page->m_cmboper->clear();
+    m_page->m_cmboper->addItems(FindCriteria::operators());
 }
 
 // --- Opening and closing ------------------------------------------------------
@@ -54,14 +54,14 @@ void RecordFinder::openFind(int windowHeightTwips)
     m_open = true;
     m_page->setFindOpen(true);
     Q_EMIT findOpenChanged(true);
-    m_page->cmdFindNow->setEnabled(true);
+    m_page->m_cmdFindNow->setEnabled(true);
     setFindCommandsEnabled(false);
     setWindowHeight(windowHeightTwips);
     // No new records while finding.
     m_database->setAddBlocked(true);
-    m_page->Picturefind->show();
+    m_page->m_Picturefind->show();
     m_page->setFindOpen(true); // lays the panel out at the page's new height
-    m_page->cmboper->setCurrentText(FindCriteria::defaultOperator);
+    m_page->m_cmboper->setCurrentText(FindCriteria::defaultOperator);
     blankerOn();
 }
 
@@ -76,25 +76,25 @@ void RecordFinder::openFromMenu()
 
 void RecordFinder::newFind()
 {
-    m_page->txtfind->clear();
-    for (QRadioButton *option : m_page->optfind)
+    m_page->m_txtfind->clear();
+    for (QRadioButton *option : m_page->m_optfind)
         WidgetFactory::setOption(option, false);
-    m_page->cmboper->setCurrentText(FindCriteria::defaultOperator);
-    m_page->cmdFindNow->setEnabled(true);
+    m_page->m_cmboper->setCurrentText(FindCriteria::defaultOperator);
+    m_page->m_cmdFindNow->setEnabled(true);
     disableFindButtons();
 }
 
 void RecordFinder::closeFind()
 {
     try {
-        m_page->txtfind->clear();
-        for (QRadioButton *option : m_page->optfind)
+        m_page->m_txtfind->clear();
+        for (QRadioButton *option : m_page->m_optfind)
             WidgetFactory::setOption(option, false);
-        m_page->cmboper->setCurrentText(QString());
-        m_page->Picturefind->hide();
+        m_page->m_cmboper->setCurrentText(QString());
+        m_page->m_Picturefind->hide();
         blankerOff();
         setWindowHeight(closedHeight);
-        m_page->cmdFindNow->setEnabled(true);
+        m_page->m_cmdFindNow->setEnabled(true);
         setFindCommandsEnabled(true);
         m_database->setAddBlocked(false);
         // The found-set buttons keep their state.
@@ -122,14 +122,15 @@ void RecordFinder::setWindowHeight(int twips)
 
 void RecordFinder::blankerOn()
 {
-    m_page->Blanker->setGeometry(Twips::toPixels(20), Twips::toPixels(3350), Twips::toPixels(4100), Twips::toPixels(500));
-    m_page->Blanker->show();
-    m_page->Blanker->raise();
+    m_page->m_Blanker->setGeometry(Twips::toPixels(20), Twips::toPixels(3350), Twips::toPixels(4100),
+                                   Twips::toPixels(500));
+    m_page->m_Blanker->show();
+    m_page->m_Blanker->raise();
 }
 
 void RecordFinder::blankerOff()
 {
-    m_page->Blanker->hide();
+    m_page->m_Blanker->hide();
 }
 
 void RecordFinder::disableFindButtons()
@@ -149,8 +150,8 @@ void RecordFinder::enableFindButtons()
 void RecordFinder::operatorLostFocus()
 {
     // LIKE wants wildcards: "**" leaves the keyword to be typed between them.
-    if (m_page->cmboper->currentText() == FindCriteria::likeOperator)
-        m_page->txtfind->setText(FindCriteria::likeKeyword);
+    if (m_page->m_cmboper->currentText() == FindCriteria::likeOperator)
+        m_page->m_txtfind->setText(FindCriteria::likeKeyword);
 }
 
 // --- Finding --------------------------------------------------------------------
@@ -159,10 +160,10 @@ QString RecordFinder::buildCriteria()
 {
     int option = FindCriteria::NoOption;
     for (int i = 0; i < 3; ++i)
-        if (m_page->optfind[i]->isChecked())
+        if (m_page->m_optfind[i]->isChecked())
             option = i;
     const FindCriteria::Result result =
-        FindCriteria::build(option, m_page->cmboper->currentText(), m_page->txtfind->text());
+        FindCriteria::build(option, m_page->m_cmboper->currentText(), m_page->m_txtfind->text());
     if (!result.message.isEmpty())
         m_prompts.inform(Prompts::Icon::None, programTitle, result.message);
     return result.criteria;
@@ -193,7 +194,7 @@ void RecordFinder::findNow()
             m_prompts.inform(Prompts::Icon::Information, programTitle, noRecordsFound);
             return;
         }
-        m_page->cmdFindNow->setEnabled(false);
+        m_page->m_cmdFindNow->setEnabled(false);
         enableFindButtons();
     } catch (const RuntimeError &error) {
         m_errors.reportDescription(error);

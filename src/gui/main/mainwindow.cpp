@@ -234,7 +234,7 @@ void MainWindow::connectCommands()
             [this] { Q_EMIT helpRequested(15, 0); });
     connect(m_menus->action(QStringLiteral("mnuindex")), &QAction::triggered, this,
             [this] { Q_EMIT helpRequested(11, 0); });
-    connect(m_database->cmdinsertdb, &QPushButton::clicked, this, &MainWindow::insertCodeRequested);
+    connect(m_database->m_cmdinsertdb, &QPushButton::clicked, this, &MainWindow::insertCodeRequested);
     connect(m_setup->m_cmdopenset, &QPushButton::clicked, m_setup, &SetupPage::openProgramSetup);
     connect(m_setup->m_cmdcloseset, &QPushButton::clicked, this, &MainWindow::closeProgramSetup);
     connect(m_setup, &SetupPage::errorFrameToggleRequested, this,
@@ -262,7 +262,7 @@ void MainWindow::connectEditing()
         m_services.prompts, m_services.dialogs,
         [this](int member) {
             if (member == databasePage)
-                return EditCommands::Box{m_database->RichTextBox8, m_database->lblfontdb, m_database->lblsizedb};
+                return EditCommands::Box{m_database->m_RichTextBox8, m_database->m_lblfontdb, m_database->m_lblsizedb};
             TextPage *page = textPage(member);
             return EditCommands::Box{page->textBox(), page->fontLabel(), page->sizeLabel()};
         },
@@ -273,8 +273,8 @@ void MainWindow::connectEditing()
         connect(textPage(page)->fontButton(), &QPushButton::clicked, this, [this, page] { m_edit->font(page); });
         connect(textPage(page)->indentButton(), &QPushButton::clicked, this, [this, page] { m_edit->indent(page); });
     }
-    connect(m_database->cmdfontdb, &QPushButton::clicked, this, [this] { m_edit->font(databasePage); });
-    connect(m_database->cmdindentdb, &QPushButton::clicked, this, [this] { m_edit->indent(databasePage); });
+    connect(m_database->m_cmdfontdb, &QPushButton::clicked, this, [this] { m_edit->font(databasePage); });
+    connect(m_database->m_cmdindentdb, &QPushButton::clicked, this, [this] { m_edit->indent(databasePage); });
 
     const std::pair<const char *, void (EditCommands::*)(int)> entries[] = {
         {"mnueditundo", &EditCommands::undo},   {"mnueditcut", &EditCommands::cut},
@@ -334,8 +334,8 @@ void MainWindow::connectDatabase()
         [this] { return m_setup->m_chkBackupReminder->isChecked() ? 1 : 0; }, this, this);
     connect(m_selection, &DatabaseSelection::databaseUnavailable, this, [this] { setDatabaseUnavailable(true); });
     connect(m_selection, &DatabaseSelection::helpRequested, this, &MainWindow::helpRequested);
-    connect(m_database->imgdbhelp, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(1, 2); });
-    connect(m_database->Image3, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(1, 22); });
+    connect(m_database->m_imgdbhelp, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(1, 2); });
+    connect(m_database->m_Image3, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(1, 22); });
     connect(m_menus->action(QStringLiteral("mnuDataBackUp")), &QAction::triggered, m_selection,
             &DatabaseSelection::backupFromMenu);
     connect(m_menus->action(QStringLiteral("mnuLastBackup")), &QAction::triggered, m_selection,
@@ -408,7 +408,7 @@ void MainWindow::showTemplate(const QString &text)
 
 QString MainWindow::snippetCode() const
 {
-    return m_database->RichTextBox8->toPlainText();
+    return m_database->m_RichTextBox8->toPlainText();
 }
 
 BarInsertions::EventTexts MainWindow::eventTexts() const
@@ -548,7 +548,7 @@ void MainWindow::load()
                 for (int i = 1; i <= 15; ++i)
                     setFromSetting(QStringLiteral("txtlist%1%2").arg(list).arg(i), QStringLiteral("List%1%2").arg(list).arg(i));
             for (int list = 1; list <= 2; ++list) {
-                QComboBox *combo = list == 1 ? d->cmb1db : d->cmb2db;
+                QComboBox *combo = list == 1 ? d->m_cmb1db : d->m_cmb2db;
                 for (int i = 1; i <= 15; ++i) {
                     const QString entry = settings.value(QStringLiteral("List%1%2").arg(list).arg(i));
                     if (!entry.isEmpty())

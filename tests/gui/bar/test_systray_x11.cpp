@@ -2,6 +2,7 @@
 // display, the icon docks into it, and xdotool clicks it like a user.
 #include "gui/bar/systray.h"
 #include "systrayeventlog.h"
+#include "xdotool.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,19 +18,9 @@
 
 namespace {
 
-void xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY2(process.waitForFinished(10000), "xdotool did not finish");
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-             qPrintable(QStringLiteral("xdotool %1: %2").arg(arguments.join(u' '),
-                                                             QString::fromLocal8Bit(process.readAllStandardError()))));
-}
-
 void moveMouse(const QPoint &global)
 {
-    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+    Xdotool::run({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
 }
 
 // The X window Qt docks into the tray for an icon.
@@ -108,12 +99,12 @@ void TestSysTrayX11::clicksOnTheIconRaiseEvents()
     const QString left = QStringLiteral("1"), middle = QStringLiteral("2"), right = QStringLiteral("3");
     // A press of another button between two left clicks keeps them from
     // being read as a double click, however quickly they follow.
-    xdotool({QStringLiteral("click"), left});
-    xdotool({QStringLiteral("click"), right});
-    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+    Xdotool::run({QStringLiteral("click"), left});
+    Xdotool::run({QStringLiteral("click"), right});
+    Xdotool::run({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
              QStringLiteral("40"), left});
-    xdotool({QStringLiteral("click"), middle}); // no event of its own
-    xdotool({QStringLiteral("click"), left});
+    Xdotool::run({QStringLiteral("click"), middle}); // no event of its own
+    Xdotool::run({QStringLiteral("click"), left});
     const QStringList expected{"down 1", "up 1",                       // left click
                                "down 2", "up 2",                       // right click
                                "down 1", "up 1", "double 1", "up 1",   // left double click
@@ -146,7 +137,7 @@ void TestSysTrayX11::rightClickOpensTheMenuWithTheDefaultInBold()
             m_tray->ShowMenu();
     });
     moveMouse(iconCentre());
-    xdotool({QStringLiteral("click"), QStringLiteral("3")});
+    Xdotool::run({QStringLiteral("click"), QStringLiteral("3")});
     QTRY_COMPARE(downs.size(), 1);
     QCOMPARE(downs.at(0).at(0).toInt(), 2);
 
@@ -160,7 +151,7 @@ void TestSysTrayX11::rightClickOpensTheMenuWithTheDefaultInBold()
     // Choose "Open Set-up Screen" with the real mouse.
     const QPoint target = menu->mapToGlobal(menu->actionGeometry(menu->actions().at(3)).center());
     moveMouse(target);
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    Xdotool::run({QStringLiteral("click"), QStringLiteral("1")});
     QTRY_COMPARE(clicks.size(), 1);
     QCOMPARE(clicks.at(0).at(0).toInt(), 3);
     QCOMPARE(clicks.at(0).at(1).toString(), QStringLiteral("Setup"));
@@ -181,7 +172,7 @@ void TestSysTrayX11::exitFromTheMenuRemovesTheIcon()
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QPoint target = menu->mapToGlobal(menu->actionGeometry(menu->actions().at(5)).center());
     moveMouse(target);
-    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    Xdotool::run({QStringLiteral("click"), QStringLiteral("1")});
     QTRY_VERIFY(tray.isNull());
     QTRY_VERIFY(dockedIconWindows().isEmpty());
 }

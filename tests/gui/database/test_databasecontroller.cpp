@@ -1,17 +1,10 @@
-#include "core/state/appstate.h"
+#include "controls.h"
+#include "databasepagefixture.h"
 #include "exclusivelock.h"
 #include "gui/dialogs/busytask.h"
-#include "core/state/errorreporter.h"
-#include "core/state/shellopener.h"
-#include "gui/database/databasecontroller.h"
+#include "gui/main/pagetextedit.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
-#include "recordingshell.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
-#include "core/settings/settingsvalues.h"
-#include "gui/database/databasepage.h"
-#include "gui/main/pagetextedit.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -27,7 +20,7 @@
 
 // The DataBase page driven through its controller, on small databases of
 // numbered records ("r1" .. "rN" in Function1).
-class TestDatabaseController : public QObject
+class TestDatabaseController : public QObject, private DatabasePageFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -55,37 +48,19 @@ private:
     QString makeDatabase(int records, const QString &name = QStringLiteral("kodalin.mdb"));
     void openAtLoad(int records);
     QStringList stored(const QString &field) const;
-    QString shown() const { return m_page->cmb1db->currentText(); }
-    void click(DataControl::Move move) { QTest::mouseClick(m_page->Data1->button(move), Qt::LeftButton); }
+    QString shown() const { return control<QComboBox>(m_page, "cmb1db")->currentText(); }
+    void click(DataControl::Move move)
+    {
+        QTest::mouseClick(control<DataControl>(m_page, "Data1")->button(move), Qt::LeftButton);
+    }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    AppState m_state;
-    SettingsValues m_settings;
-    ScriptedPrompts m_prompts;
-    ScriptedDialogs m_dialogs;
-    RecordingShell m_shell;
-    std::unique_ptr<ErrorReporter> m_errors;
-    std::unique_ptr<ShellOpener> m_opener;
-    std::unique_ptr<DatabasePage> m_page;
-    std::unique_ptr<DatabaseController> m_db;
     std::unique_ptr<QSignalSpy> m_counts;
 };
 
 void TestDatabaseController::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_state = AppState();
-    m_state.startDir = m_dir->path();
-    m_prompts = ScriptedPrompts();
-    m_dialogs = ScriptedDialogs();
-    m_shell = RecordingShell();
-    m_errors = std::make_unique<ErrorReporter>(m_prompts, m_state);
-    m_opener = std::make_unique<ShellOpener>(m_shell, m_prompts);
-    m_page = std::make_unique<DatabasePage>();
-    m_page->txtfun[0]->setText(QStringLiteral("Language"));
-    m_db = std::make_unique<DatabaseController>(
-        m_page.get(), DatabaseController::Seams{m_state, m_settings, m_prompts, m_dialogs, *m_errors, *m_opener},
-        DatabaseController::defaultPath(m_dir->path()));
+    setUpPage();
+    control<QLineEdit>(m_page, "txtfun1")->setText(QStringLiteral("Language"));
     m_counts = std::make_unique<QSignalSpy>(m_db.get(), &DatabaseController::recordCountTextChanged);
 }
 
@@ -93,8 +68,7 @@ void TestDatabaseController::cleanup()
 {
     QVERIFY2(m_prompts.allAnswersUsed(), "a queued answer was not asked for");
     m_counts.reset();
-    m_db.reset();
-    m_page.reset();
+    tearDownPage();
 }
 
 QString TestDatabaseController::makeDatabase(int records, const QString &name)
@@ -150,8 +124,9 @@ void TestDatabaseController::startPosition()
     QFETCH(bool, deleteEnabled);
     openAtLoad(records);
     QCOMPARE(shown(), first);
-    QCOMPARE(m_page->txt1db->text(), QStringLiteral("third %1").arg(first.mid(1)));
-    QCOMPARE(m_page->RichTextBox8->toPlainText(), QStringLiteral("line 1 of %1\nline 2").arg(first));
+    QCOMPARE(control<QLineEdit>(m_page, "txt1db")->text(), QStringLiteral("third %1").arg(first.mid(1)));
+    QCOMPARE(control<PageTextEdit>(m_page, "RichTextBox8")->toPlainText(),
+             QStringLiteral("line 1 of %1\nline 2").arg(first));
     QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  %1 Records").arg(records));
     const RecordCommandState state = m_db->commandState();
     QCOMPARE(state.deleteEnabled, deleteEnabled);
@@ -185,7 +160,7 @@ void TestDatabaseController::unusableFileLeavesNoDatabase()
     QVERIFY(!m_db->isOpen());
     QVERIFY(m_db->recordSet() == nullptr);
     QVERIFY(shown().isEmpty());
-    QVERIFY(!m_page->cmb1db->isEnabled());
+    QVERIFY(!control<QComboBox>(m_page, "cmb1db")->isEnabled());
     const RecordCommandState state = m_db->commandState();
     QVERIFY(!state.addEnabled && !state.saveEnabled && !state.deleteEnabled);
     // The commands say there is nothing to work on instead of failing silently.
@@ -285,8 +260,8 @@ void TestDatabaseController::validation()
     QFETCH(int, how);
     QFETCH(bool, ok);
     openAtLoad(4);
-    m_page->cmb1db->setCurrentText(QString());
-    m_page->txt1db->setText(QStringLiteral("changed"));
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QString());
+    control<QLineEdit>(m_page, "txt1db")->setText(QStringLiteral("changed"));
     QVERIFY(m_db->commandState().saveEnabled);
 
     m_prompts.answer(ok ? Prompts::Answer::Ok : Prompts::Answer::Cancel);
@@ -309,11 +284,11 @@ void TestDatabaseController::validation()
     if (ok) {
         // The user stays to complete the record, edits and all.
         QVERIFY(shown().isEmpty());
-        QCOMPARE(m_page->txt1db->text(), QStringLiteral("changed"));
+        QCOMPARE(control<QLineEdit>(m_page, "txt1db")->text(), QStringLiteral("changed"));
         QCOMPARE(m_db->recordSet()->editMode(), RecordSet::EditMode::None);
         QVERIFY(m_db->commandState().saveEnabled);
         // Completing it and saving writes it.
-        m_page->cmb1db->setCurrentText(QStringLiteral("done"));
+        control<QComboBox>(m_page, "cmb1db")->setCurrentText(QStringLiteral("done"));
         m_db->runFromMenu(DatabaseController::Command::Save);
         QCOMPARE(stored("Function1"), QStringList({"r1", "done", "r3", "r4"}));
         QCOMPARE(stored("Function3").at(1), QStringLiteral("changed"));
@@ -333,13 +308,13 @@ void TestDatabaseController::addThenSave()
     m_db->runFromMenu(DatabaseController::Command::Add);
     QVERIFY(m_prompts.shown().isEmpty());
     QVERIFY(shown().isEmpty());
-    QVERIFY(m_page->RichTextBox8->toPlainText().isEmpty());
+    QVERIFY(control<PageTextEdit>(m_page, "RichTextBox8")->toPlainText().isEmpty());
     QVERIFY(m_db->commandState().saveEnabled);
     QVERIFY(!states.isEmpty());
 
-    m_page->cmb1db->setCurrentText(QStringLiteral("new one"));
-    m_page->txtlocationdb->setText(QStringLiteral("/tmp/file.txt"));
-    m_page->RichTextBox8->setPlainText(QStringLiteral("a\nb"));
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QStringLiteral("new one"));
+    control<QLineEdit>(m_page, "txtlocationdb")->setText(QStringLiteral("/tmp/file.txt"));
+    control<PageTextEdit>(m_page, "RichTextBox8")->setPlainText(QStringLiteral("a\nb"));
     m_db->runFromToolbar(DatabaseController::Command::Save);
     QVERIFY(m_prompts.shown().isEmpty());
     QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3", "new one"}));
@@ -362,8 +337,8 @@ void TestDatabaseController::addThenSave()
 void TestDatabaseController::editThenMove()
 {
     openAtLoad(4);
-    m_page->txt1db->setText(QStringLiteral("edited"));
-    m_page->RichTextBox8->append(QStringLiteral("line 3"));
+    control<QLineEdit>(m_page, "txt1db")->setText(QStringLiteral("edited"));
+    control<PageTextEdit>(m_page, "RichTextBox8")->append(QStringLiteral("line 3"));
     click(DataControl::Move::Next);
     QVERIFY(m_prompts.shown().isEmpty());
     QCOMPARE(shown(), QStringLiteral("r3"));
@@ -374,27 +349,27 @@ void TestDatabaseController::editThenMove()
 
     // A record shown and left without edits is neither checked nor written,
     // even with an empty first field.
-    m_page->cmb1db->setCurrentText(QString());
-    m_page->cmb1db->setCurrentText(QStringLiteral("r3"));
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QString());
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QStringLiteral("r3"));
     click(DataControl::Move::Previous);
     QVERIFY(m_prompts.shown().isEmpty());
-    QCOMPARE(m_page->txt1db->text(), QStringLiteral("edited"));
+    QCOMPARE(control<QLineEdit>(m_page, "txt1db")->text(), QStringLiteral("edited"));
 }
 
 void TestDatabaseController::pickListsFilledAroundARecord()
 {
     openAtLoad(3);
     // The main window fills the lists while a record is on screen.
-    m_page->cmb1db->addItems({QStringLiteral("Visual Basic"), QStringLiteral("SQL")});
-    m_page->cmb2db->addItem(QStringLiteral("Files"));
+    control<QComboBox>(m_page, "cmb1db")->addItems({QStringLiteral("Visual Basic"), QStringLiteral("SQL")});
+    control<QComboBox>(m_page, "cmb2db")->addItem(QStringLiteral("Files"));
     QCOMPARE(shown(), QStringLiteral("r2"));
-    QVERIFY(m_page->cmb2db->currentText().isEmpty());
+    QVERIFY(control<QComboBox>(m_page, "cmb2db")->currentText().isEmpty());
     QVERIFY(!m_db->commandState().saveEnabled);
     click(DataControl::Move::Next);
     QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "r3"}));
 
     // Choosing an entry is an edit like typing.
-    m_page->cmb1db->setCurrentIndex(1);
+    control<QComboBox>(m_page, "cmb1db")->setCurrentIndex(1);
     QVERIFY(m_db->commandState().saveEnabled);
     click(DataControl::Move::First);
     QCOMPARE(stored("Function1"), QStringList({"r1", "r2", "SQL"}));
@@ -405,15 +380,15 @@ void TestDatabaseController::pickListsFilledAroundARecord()
 void TestDatabaseController::undo()
 {
     openAtLoad(3);
-    m_page->cmb1db->setCurrentText(QStringLiteral("other"));
-    m_page->RichTextBox8->setPlainText(QStringLiteral("other code"));
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QStringLiteral("other"));
+    control<PageTextEdit>(m_page, "RichTextBox8")->setPlainText(QStringLiteral("other code"));
     m_db->runFromToolbar(DatabaseController::Command::Undo);
     QCOMPARE(shown(), QStringLiteral("r2"));
-    QCOMPARE(m_page->RichTextBox8->toPlainText(), QStringLiteral("line 1 of r2\nline 2"));
+    QCOMPARE(control<PageTextEdit>(m_page, "RichTextBox8")->toPlainText(), QStringLiteral("line 1 of r2\nline 2"));
     QVERIFY(!m_db->commandState().saveEnabled);
 
     m_db->dbAddNew();
-    m_page->cmb1db->setCurrentText(QStringLiteral("never saved"));
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QStringLiteral("never saved"));
     m_db->runFromMenu(DatabaseController::Command::Undo);
     QCOMPARE(m_db->recordSet()->editMode(), RecordSet::EditMode::None);
     QCOMPARE(shown(), QStringLiteral("r2"));
@@ -439,23 +414,24 @@ void TestDatabaseController::navigationAtBothEnds()
     QVERIFY(!m_db->recordSet()->eof());
     click(DataControl::Move::Previous);
     QCOMPARE(shown(), QStringLiteral("r2"));
-    QCOMPARE(m_page->Data1->toolTip(), QStringLiteral("Database Control- Moves between Records"));
+    QCOMPARE(control<DataControl>(m_page, "Data1")->toolTip(),
+             QStringLiteral("Database Control- Moves between Records"));
     QVERIFY(m_prompts.shown().isEmpty());
 }
 
 void TestDatabaseController::closingWithEditsSavesThem()
 {
     openAtLoad(3);
-    m_page->txt2db->setText(QStringLiteral("fourth"));
+    control<QLineEdit>(m_page, "txt2db")->setText(QStringLiteral("fourth"));
     QVERIFY(m_db->queryUnload());
     QCOMPARE(stored("Function4").at(1), QStringLiteral("fourth"));
 
     // A new record without its first field is questioned: OK keeps the window.
     m_db->dbAddNew();
-    m_page->txt1db->setText(QStringLiteral("half done"));
+    control<QLineEdit>(m_page, "txt1db")->setText(QStringLiteral("half done"));
     m_prompts.answer(Prompts::Answer::Ok);
     QVERIFY(!m_db->queryUnload());
-    QCOMPARE(m_page->txt1db->text(), QStringLiteral("half done"));
+    QCOMPARE(control<QLineEdit>(m_page, "txt1db")->text(), QStringLiteral("half done"));
     // Cancel on saving it drops the new record instead of writing it without
     // its first field; the save ends on the last record.
     m_prompts.answer(Prompts::Answer::Cancel);
@@ -470,21 +446,21 @@ void TestDatabaseController::location()
     openAtLoad(3);
     m_dialogs.files.push_back(std::nullopt);
     m_dialogs.files.push_back(m_dir->filePath("chosen.txt"));
-    QTest::mouseClick(m_page->cmdopendb, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_page, "cmdopendb"), Qt::LeftButton);
     QCOMPARE(m_dialogs.requests.size(), 1);
     QCOMPARE(m_dialogs.requests.at(0).title, QStringLiteral("Select Other Item to Open"));
     QCOMPARE(m_dialogs.requests.at(0).folder, m_dir->path());
-    QVERIFY(m_page->txtlocationdb->text().isEmpty());
+    QVERIFY(control<QLineEdit>(m_page, "txtlocationdb")->text().isEmpty());
     QVERIFY(!m_db->commandState().saveEnabled);
 
-    QTest::mouseClick(m_page->cmdopendb, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_page, "cmdopendb"), Qt::LeftButton);
     QCOMPARE(m_db->currentLocation(), m_dir->filePath("chosen.txt"));
     QVERIFY(m_db->commandState().saveEnabled);
-    QTest::mouseClick(m_page->cmdgodb, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_page, "cmdgodb"), Qt::LeftButton);
     QCOMPARE(m_shell.opened, QStringList{m_dir->filePath("chosen.txt")});
 
     m_shell.result = Shell::FileNotFound;
-    QTest::mouseClick(m_page->cmdgodb, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_page, "cmdgodb"), Qt::LeftButton);
     QCOMPARE(m_prompts.texts(), QStringList{"File not found"});
 }
 
@@ -509,19 +485,21 @@ void TestDatabaseController::readOnlyDatabaseIsShownForReading()
     QVERIFY(!state.addEnabled && !state.saveEnabled && !state.deleteEnabled);
     QCOMPARE(state.deleteButtonToolTip, QStringLiteral("Delete Disabled, the Database is read-only"));
     // The record can be read and copied, not typed into.
-    QVERIFY(m_page->cmb1db->isEnabled());
-    for (QLineEdit *box : {m_page->cmb1db->lineEdit(), m_page->cmb2db->lineEdit(), m_page->txt1db, m_page->txt2db,
-                           m_page->txtlocationdb})
+    QVERIFY(control<QComboBox>(m_page, "cmb1db")->isEnabled());
+    for (QLineEdit *box : {control<QComboBox>(m_page, "cmb1db")->lineEdit(),
+                           control<QComboBox>(m_page, "cmb2db")->lineEdit(), control<QLineEdit>(m_page, "txt1db"),
+                           control<QLineEdit>(m_page, "txt2db"), control<QLineEdit>(m_page, "txtlocationdb")})
         QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
-    QVERIFY(m_page->RichTextBox8->isReadOnly());
-    QVERIFY(!m_page->cmdopendb->isEnabled());
-    QTest::keyClicks(m_page->txt1db, QStringLiteral("typed"));
-    QCOMPARE(m_page->txt1db->text(), QStringLiteral("third 2"));
+    QVERIFY(control<PageTextEdit>(m_page, "RichTextBox8")->isReadOnly());
+    QVERIFY(!control<QPushButton>(m_page, "cmdopendb")->isEnabled());
+    QTest::keyClicks(control<QLineEdit>(m_page, "txt1db"), QStringLiteral("typed"));
+    QCOMPARE(control<QLineEdit>(m_page, "txt1db")->text(), QStringLiteral("third 2"));
 
     // A pick-list entry chosen for the first field cannot be kept, and
     // nothing holds the user on the record: moving on just moves on.
-    m_page->cmb1db->addItem(QStringLiteral("C++"));
-    m_page->cmb1db->setCurrentIndex(m_page->cmb1db->findText(QStringLiteral("C++")));
+    QComboBox *function1 = control<QComboBox>(m_page, "cmb1db");
+    function1->addItem(QStringLiteral("C++"));
+    function1->setCurrentIndex(function1->findText(QStringLiteral("C++")));
     QCOMPARE(shown(), QStringLiteral("C++"));
     click(DataControl::Move::Next);
     QCOMPARE(shown(), QStringLiteral("r3"));
@@ -545,9 +523,10 @@ void TestDatabaseController::readOnlyDatabaseIsShownForReading()
     state = m_db->commandState();
     QVERIFY(!state.readOnly && state.addEnabled && state.deleteEnabled);
     QCOMPARE(state.deleteButtonToolTip, QStringLiteral("Delete Database Record"));
-    QVERIFY(!m_page->txt1db->isReadOnly() && !m_page->cmb1db->lineEdit()->isReadOnly());
-    QVERIFY(!m_page->RichTextBox8->isReadOnly());
-    QVERIFY(m_page->cmdopendb->isEnabled());
+    QVERIFY(!control<QLineEdit>(m_page, "txt1db")->isReadOnly()
+            && !control<QComboBox>(m_page, "cmb1db")->lineEdit()->isReadOnly());
+    QVERIFY(!control<PageTextEdit>(m_page, "RichTextBox8")->isReadOnly());
+    QVERIFY(control<QPushButton>(m_page, "cmdopendb")->isEnabled());
 }
 
 QTEST_MAIN(TestDatabaseController)

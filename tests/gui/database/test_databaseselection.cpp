@@ -1,26 +1,18 @@
-#include "core/state/appstate.h"
+#include "controls.h"
+#include "core/settings/inisettingsstore.h"
 #include "core/state/changetracker.h"
-#include "core/state/errorreporter.h"
-#include "core/state/shellopener.h"
-#include "databasefixture.h"
+#include "databasepagefixture.h"
 #include "exclusivelock.h"
-#include "gui/dialogs/busydialog.h"
-#include "gui/dialogs/busytask.h"
-#include "gui/database/databasecontroller.h"
+#include "fakeclock.h"
 #include "gui/database/databaseselection.h"
 #include "gui/database/gradientbackground.h"
 #include "gui/database/maintenancedialog.h"
-#include "fakeclock.h"
+#include "gui/dialogs/busydialog.h"
+#include "gui/dialogs/busytask.h"
 #include "platform/database/databasemaintenance.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
-#include "recordingshell.h"
 #include "recordingterminator.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
-#include "core/settings/inisettingsstore.h"
-#include "core/settings/settingsvalues.h"
-#include "gui/database/databasepage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +34,7 @@ using Answer = Prompts::Answer;
 // Database selection at start, the maintenance dialog and its commands, the
 // backup from the menu and the last backup date. Today is 5 December 2026;
 // the program started on 4 December (stamp "1204").
-class TestDatabaseSelection : public QObject
+class TestDatabaseSelection : public QObject, private DatabasePageFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -77,21 +69,10 @@ private:
     QString lastText() const { return m_prompts.shown().isEmpty() ? QString() : m_prompts.shown().last().text; }
     QStringList titles() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    AppState m_state;
-    SettingsValues m_settings;
     std::unique_ptr<IniSettingsStore> m_store;
     std::unique_ptr<ChangeTracker> m_tracker;
-    ScriptedPrompts m_prompts;
-    ScriptedDialogs m_dialogs;
     FakeClock m_clock;
     RecordingTerminator m_terminator;
-    RecordingShell m_shell;
-    std::unique_ptr<ErrorReporter> m_errors;
-    std::unique_ptr<ShellOpener> m_opener;
-    std::unique_ptr<QWidget> m_window;
-    DatabasePage *m_page = nullptr;
-    std::unique_ptr<DatabaseController> m_db;
     std::unique_ptr<DatabaseSelection> m_selection;
     int m_reminderBox = 1;
     std::deque<std::function<void(MaintenanceDialog *)>> m_dialogActions;
@@ -102,27 +83,15 @@ private:
 
 void TestDatabaseSelection::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_state = AppState();
-    m_state.startDir = m_dir->path();
+    setUpPage();
     m_state.startStamp = QStringLiteral("1204");
     m_clock.set(QDateTime(QDate(2026, 12, 5), QTime(11, 0)));
-    m_settings = SettingsValues();
     m_settings.setValue(QStringLiteral("BackDate"), QStringLiteral("2026-11-25"));
     m_settings.backupRem = 0;
     m_store = std::make_unique<IniSettingsStore>(m_dir->filePath(QStringLiteral("settings.conf")));
     m_tracker = std::make_unique<ChangeTracker>(m_state);
-    m_prompts = ScriptedPrompts();
     m_prompts.setAutoAcknowledge(true);
-    m_dialogs = ScriptedDialogs();
     m_terminator = RecordingTerminator();
-    m_errors = std::make_unique<ErrorReporter>(m_prompts, m_state);
-    m_opener = std::make_unique<ShellOpener>(m_shell, m_prompts);
-    m_window = std::make_unique<QWidget>();
-    m_page = new DatabasePage(m_window.get());
-    m_db = std::make_unique<DatabaseController>(
-        m_page, DatabaseController::Seams{m_state, m_settings, m_prompts, m_dialogs, *m_errors, *m_opener},
-        DatabaseController::defaultPath(m_dir->path()));
     m_reminderBox = 1;
     m_selection = std::make_unique<DatabaseSelection>(
         *m_db,
@@ -144,8 +113,7 @@ void TestDatabaseSelection::cleanup()
     QVERIFY2(m_dialogActions.empty(), "the maintenance dialog was not shown as often as expected");
     QVERIFY2(m_dialogs.files.empty(), "a queued file was not asked for");
     m_selection.reset();
-    m_db.reset();
-    m_window.reset();
+    tearDownPage();
 }
 
 void TestDatabaseSelection::driveDialog()
@@ -171,13 +139,11 @@ void TestDatabaseSelection::driveDialog()
 
 QString TestDatabaseSelection::makeDatabase(const QString &name, int records, int codeLength)
 {
-    const QString path = m_dir->filePath(name);
     QList<DatabaseFixture::Row> rows;
     for (int i = 1; i <= records; ++i)
         rows.append({QStringLiteral("f%1").arg(i), QStringLiteral("k%1").arg(i),
                       QString(codeLength, QLatin1Char('a' + i % 26))});
-    DatabaseFixture::createSnippetFile(path, rows);
-    return path;
+    return createDatabase(name, rows);
 }
 
 int TestDatabaseSelection::recordCount(const QString &path)
@@ -343,7 +309,7 @@ void TestDatabaseSelection::differentDatabase()
         QCOMPARE(result.icon, Prompts::Icon::Information);
         QCOMPARE(result.text, QStringLiteral("Loading  ") + other);
         QCOMPARE(m_db->databasePath(), other);
-        QCOMPARE(m_page->cmb1db->currentText(), QStringLiteral("f1"));
+        QCOMPARE(control<QComboBox>(m_page, "cmb1db")->currentText(), QStringLiteral("f1"));
     } else {
         // A cancelled file dialog ends the command with the standard report.
         QCOMPARE(result.title, QStringLiteral("Error "));
@@ -413,7 +379,7 @@ void TestDatabaseSelection::backupFromTheMenu()
     makeDatabase(QStringLiteral("kodalin.mdb"), 3);
     m_db->openDefaultDatabase();
     m_db->dbAddNew();
-    m_page->cmb1db->setCurrentText(QStringLiteral("added"));
+    control<QComboBox>(m_page, "cmb1db")->setCurrentText(QStringLiteral("added"));
     m_db->dbSave();
     const QString source = m_db->databasePath();
     const QString destination = m_dir->filePath(QStringLiteral("kodalin1205.mdb"));

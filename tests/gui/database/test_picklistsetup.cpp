@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "core/state/appstate.h"
 #include "gui/database/picklistsetup.h"
 #include "scriptedprompts.h"
@@ -25,6 +26,10 @@ private Q_SLOTS:
 
 private:
     void edit(int list, int entry, const QString &text);
+    QLineEdit *entryBox(int list, int entry) const
+    {
+        return control<QLineEdit>(m_page.get(), QStringLiteral("txtlist%1%2").arg(list).arg(entry));
+    }
 
     AppState m_state;
     SettingsValues m_settings;
@@ -42,8 +47,8 @@ void TestPickListSetup::init()
     m_settings.setValue(QStringLiteral("List110"), QStringLiteral("SQL"));
     m_settings.setValue(QStringLiteral("List215"), QStringLiteral("Files"));
     m_page = std::make_unique<DatabasePage>();
-    m_page->txtfun[0]->setText(QStringLiteral("Language"));
-    m_page->txtfun[1]->setText(QStringLiteral("Topic"));
+    control<QLineEdit>(m_page.get(), "txtfun1")->setText(QStringLiteral("Language"));
+    control<QLineEdit>(m_page.get(), "txtfun2")->setText(QStringLiteral("Topic"));
     m_setup = std::make_unique<PickListSetup>(m_page.get(), m_settings, m_state, m_prompts);
     m_page->resize(800, 600);
     m_page->show();
@@ -59,7 +64,7 @@ void TestPickListSetup::cleanup()
 
 void TestPickListSetup::edit(int list, int entry, const QString &text)
 {
-    QLineEdit *box = m_page->txtlist[list - 1][entry - 1];
+    QLineEdit *box = entryBox(list, entry);
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, text);
@@ -85,40 +90,40 @@ void TestPickListSetup::settingKeys()
 
 void TestPickListSetup::openAndClose()
 {
-    QVERIFY(!m_page->txtlist[0][0]->isVisible());
-    QVERIFY(!m_page->cmdsavclose->isVisible());
-    QTest::mouseClick(m_page->Command3, Qt::LeftButton);
+    QVERIFY(!entryBox(1, 1)->isVisible());
+    QVERIFY(!control<QPushButton>(m_page.get(), "cmdsavclose")->isVisible());
+    QTest::mouseClick(control<QPushButton>(m_page.get(), "Command3"), Qt::LeftButton);
     QVERIFY(m_setup->isSetupOpen());
-    QVERIFY(!m_page->RichTextBox8->isVisible());
-    QVERIFY(!m_page->Command3->isVisible());
-    QVERIFY(!m_page->cmdindentdb->isEnabled());
-    QVERIFY(!m_page->cmdfontdb->isEnabled());
-    QVERIFY(m_page->cmdsavclose->isVisible());
-    QCOMPARE(m_page->Label16->text(), QStringLiteral("Language"));
-    QCOMPARE(m_page->Label17->text(), QStringLiteral("Topic"));
-    for (auto &list : m_page->txtlist)
-        for (QLineEdit *box : list)
-            QVERIFY(box->isVisible());
-    QCOMPARE(m_page->txtlist[0][0]->text(), QStringLiteral("Visual Basic"));
-    QCOMPARE(m_page->txtlist[0][9]->text(), QStringLiteral("SQL"));
-    QCOMPARE(m_page->txtlist[1][14]->text(), QStringLiteral("Files"));
+    QVERIFY(!control<PageTextEdit>(m_page.get(), "RichTextBox8")->isVisible());
+    QVERIFY(!control<QPushButton>(m_page.get(), "Command3")->isVisible());
+    QVERIFY(!control<QPushButton>(m_page.get(), "cmdindentdb")->isEnabled());
+    QVERIFY(!control<QPushButton>(m_page.get(), "cmdfontdb")->isEnabled());
+    QVERIFY(control<QPushButton>(m_page.get(), "cmdsavclose")->isVisible());
+    QCOMPARE(control<QLabel>(m_page.get(), "Label16")->text(), QStringLiteral("Language"));
+    QCOMPARE(control<QLabel>(m_page.get(), "Label17")->text(), QStringLiteral("Topic"));
+    for (int list = 1; list <= 2; ++list)
+        for (int entry = 1; entry <= 15; ++entry)
+            QVERIFY(entryBox(list, entry)->isVisible());
+    QCOMPARE(entryBox(1, 1)->text(), QStringLiteral("Visual Basic"));
+    QCOMPARE(entryBox(1, 10)->text(), QStringLiteral("SQL"));
+    QCOMPARE(entryBox(2, 15)->text(), QStringLiteral("Files"));
     // The first box has the focus with its text selected; Enter walks on.
-    QTRY_COMPARE(m_page->txtlist[0][0]->selectedText(), QStringLiteral("Visual Basic"));
-    QTest::keyClick(m_page->txtlist[0][0], Qt::Key_Return);
-    QTRY_VERIFY(m_page->txtlist[0][1]->hasFocus());
-    QCOMPARE(m_page->txtlist[0][0]->text(), QStringLiteral("Visual Basic"));
-    QTest::mouseClick(m_page->txtlist[0][9], Qt::LeftButton);
-    QTRY_COMPARE(m_page->txtlist[0][9]->selectedText(), QStringLiteral("SQL"));
+    QTRY_COMPARE(entryBox(1, 1)->selectedText(), QStringLiteral("Visual Basic"));
+    QTest::keyClick(entryBox(1, 1), Qt::Key_Return);
+    QTRY_VERIFY(entryBox(1, 2)->hasFocus());
+    QCOMPARE(entryBox(1, 1)->text(), QStringLiteral("Visual Basic"));
+    QTest::mouseClick(entryBox(1, 10), Qt::LeftButton);
+    QTRY_COMPARE(entryBox(1, 10)->selectedText(), QStringLiteral("SQL"));
 
-    QTest::mouseClick(m_page->cmdsavclose, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(m_page.get(), "cmdsavclose"), Qt::LeftButton);
     QVERIFY(!m_setup->isSetupOpen());
-    QVERIFY(m_page->RichTextBox8->isVisible());
-    QVERIFY(m_page->Command3->isVisible());
-    QVERIFY(m_page->cmdindentdb->isEnabled());
-    QVERIFY(m_page->cmdfontdb->isEnabled());
-    QVERIFY(!m_page->cmdsavclose->isVisible());
-    QVERIFY(!m_page->Label16->isVisible());
-    QVERIFY(!m_page->txtlist[0][0]->isVisible());
+    QVERIFY(control<PageTextEdit>(m_page.get(), "RichTextBox8")->isVisible());
+    QVERIFY(control<QPushButton>(m_page.get(), "Command3")->isVisible());
+    QVERIFY(control<QPushButton>(m_page.get(), "cmdindentdb")->isEnabled());
+    QVERIFY(control<QPushButton>(m_page.get(), "cmdfontdb")->isEnabled());
+    QVERIFY(!control<QPushButton>(m_page.get(), "cmdsavclose")->isVisible());
+    QVERIFY(!control<QLabel>(m_page.get(), "Label16")->isVisible());
+    QVERIFY(!entryBox(1, 1)->isVisible());
     QVERIFY(m_prompts.shown().isEmpty()); // nothing edited, no reminder
 }
 
@@ -138,7 +143,7 @@ void TestPickListSetup::reminderOnlyAfterAnUnsavedEdit()
 
     // Reopening shows the edited value, not the one from the start.
     m_setup->openSetup();
-    QCOMPARE(m_page->txtlist[1][2]->text(), QStringLiteral("Strings"));
+    QCOMPARE(entryBox(2, 3)->text(), QStringLiteral("Strings"));
     m_setup->closeSetup();
     QCOMPARE(m_prompts.shown().size(), 2);
 
@@ -156,7 +161,7 @@ void TestPickListSetup::reminderOnlyAfterAnUnsavedEdit()
 void TestPickListSetup::programFillsAreNoEdits()
 {
     // The main window filling the boxes at load, or start-up still running.
-    m_page->txtlist[0][4]->setText(QStringLiteral("filled"));
+    entryBox(1, 5)->setText(QStringLiteral("filled"));
     m_state.loading = true;
     m_setup->openSetup();
     edit(1, 2, QStringLiteral("typed at start"));

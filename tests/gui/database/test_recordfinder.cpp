@@ -1,22 +1,14 @@
-#include "core/state/appstate.h"
-#include "core/state/errorreporter.h"
-#include "core/state/shellopener.h"
-#include "databasefixture.h"
+#include "controls.h"
+#include "core/database/findcriteria.h"
+#include "core/state/twips.h"
+#include "databasepagefixture.h"
 #include "exclusivelock.h"
+#include "gui/database/recordfinder.h"
 #include "gui/dialogs/busydialog.h"
 #include "gui/dialogs/busytask.h"
-#include "platform/database/snippetdatabase.h"
-#include "gui/database/databasecontroller.h"
-#include "core/database/findcriteria.h"
-#include "gui/database/recordfinder.h"
 #include "platform/database/databaseerrors.h"
 #include "platform/database/recordset.h"
-#include "recordingshell.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
-#include "core/settings/settingsvalues.h"
-#include "gui/database/databasepage.h"
-#include "core/state/twips.h"
+#include "platform/database/snippetdatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,14 +21,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 // Find on the DataBase page over a small fixture:
 //   1 apple, 2 banana, 3 Apple tart, 4 cherry, 5 apple pie, 6 date
 // (Function1; Function2 holds "fruit" or "cake", the code "Sub n()"), and
 // the long finds over a large one: 100 000 records, record 90 000 alone
 // with "FindThisNeedle" in its code.
-class TestRecordFinder : public QObject
+class TestRecordFinder : public QObject, private DatabasePageFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -58,8 +49,12 @@ private Q_SLOTS:
     void cancelledFindLeavesTheRecord();
 
 private:
-    QString shown() const { return m_page->cmb1db->currentText(); }
+    QString shown() const { return control<QComboBox>(m_page, "cmb1db")->currentText(); }
     void choose(int option, const QString &op, const QString &keyword);
+    QRadioButton *findOption(int i) const
+    {
+        return control<QRadioButton>(m_page, QStringLiteral("optfind(%1)").arg(i));
+    }
     QStringList texts() const { return m_prompts.texts(); }
     // Clicks Cancel in the window of the long work as soon as it is shown,
     // then lets go of the lock that kept the work waiting: the record on
@@ -72,18 +67,7 @@ private:
     ExclusiveLock *m_lock = nullptr;
     QString m_busyText;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
-    AppState m_state;
-    SettingsValues m_settings;
-    ScriptedPrompts m_prompts;
-    ScriptedDialogs m_dialogs;
-    RecordingShell m_shell;
-    std::unique_ptr<ErrorReporter> m_errors;
-    std::unique_ptr<ShellOpener> m_opener;
-    std::unique_ptr<QWidget> m_window;
-    DatabasePage *m_page = nullptr;
-    std::unique_ptr<DatabaseController> m_db;
     std::unique_ptr<QAction> m_findMenu, m_findButton;
     std::array<std::unique_ptr<QAction>, 4> m_nav;
     std::unique_ptr<RecordFinder> m_finder;
@@ -119,31 +103,16 @@ void TestRecordFinder::cancelWhenTheWindowShows(ExclusiveLock *lock)
 
 void TestRecordFinder::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_path = m_dir->filePath(QStringLiteral("kodalin.mdb"));
-    DatabaseFixture::createSnippetFile(m_path, {{"apple", "fruit", "Sub 1()"},
-                                                {"banana", "fruit", "Sub 2()"},
-                                                {"Apple tart", "cake", "Sub 3()"},
-                                                {"cherry", "fruit", "Sub 4()"},
-                                                {"apple pie", "cake", "Sub 5()"},
-                                                {"date", "fruit", "Sub 6()"}});
-    m_state = AppState();
-    m_state.startDir = m_dir->path();
-    m_prompts = ScriptedPrompts();
+    setUpPage();
+    m_path = createDatabase(QStringLiteral("kodalin.mdb"), {{"apple", "fruit", "Sub 1()"},
+                                                            {"banana", "fruit", "Sub 2()"},
+                                                            {"Apple tart", "cake", "Sub 3()"},
+                                                            {"cherry", "fruit", "Sub 4()"},
+                                                            {"apple pie", "cake", "Sub 5()"},
+                                                            {"date", "fruit", "Sub 6()"}});
     m_prompts.setAutoAcknowledge(true);
-    m_errors = std::make_unique<ErrorReporter>(m_prompts, m_state);
-    m_opener = std::make_unique<ShellOpener>(m_shell, m_prompts);
-    m_window = std::make_unique<QWidget>();
-    m_page = new DatabasePage(m_window.get());
-    auto *layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_page);
-    m_window->resize(Twips::toPixels(9100), Twips::toPixels(6600));
-    m_page->txtfun[0]->setText(QStringLiteral("Name"));
-    m_page->txtfun[1]->setText(QStringLiteral("Kind"));
-    m_db = std::make_unique<DatabaseController>(
-        m_page, DatabaseController::Seams{m_state, m_settings, m_prompts, m_dialogs, *m_errors, *m_opener},
-        DatabaseController::defaultPath(m_dir->path()));
+    control<QLineEdit>(m_page, "txtfun1")->setText(QStringLiteral("Name"));
+    control<QLineEdit>(m_page, "txtfun2")->setText(QStringLiteral("Kind"));
     m_findMenu = std::make_unique<QAction>();
     m_findButton = std::make_unique<QAction>();
     RecordFinder::Controls controls{m_window.get(), m_findMenu.get(), m_findButton.get(), {}};
@@ -163,16 +132,15 @@ void TestRecordFinder::cleanup()
     BusyTask::setDialogDelayMs(1000);
     QVERIFY2(m_prompts.allAnswersUsed(), "a queued answer was not asked for");
     m_finder.reset();
-    m_db.reset();
-    m_window.reset();
+    tearDownPage();
 }
 
 void TestRecordFinder::choose(int option, const QString &op, const QString &keyword)
 {
     for (int i = 0; i < 3; ++i)
-        m_page->optfind[i]->setChecked(i == option);
-    m_page->cmboper->setCurrentText(op);
-    m_page->txtfind->setText(keyword);
+        findOption(i)->setChecked(i == option);
+    control<QComboBox>(m_page, "cmboper")->setCurrentText(op);
+    control<QLineEdit>(m_page, "txtfind")->setText(keyword);
 }
 
 void TestRecordFinder::openAndClose_data()
@@ -187,9 +155,9 @@ void TestRecordFinder::openAndClose()
 {
     QFETCH(bool, fromToolbar);
     QFETCH(int, heightTwips);
-    QCOMPARE(m_page->optfind[0]->text(), QStringLiteral("Name"));
-    QCOMPARE(m_page->optfind[1]->text(), QStringLiteral("Kind"));
-    QCOMPARE(m_page->optfind[2]->text(), QStringLiteral("Code"));
+    QCOMPARE(control<QRadioButton>(m_page, "optfind(0)")->text(), QStringLiteral("Name"));
+    QCOMPARE(control<QRadioButton>(m_page, "optfind(1)")->text(), QStringLiteral("Kind"));
+    QCOMPARE(control<QRadioButton>(m_page, "optfind(2)")->text(), QStringLiteral("Code"));
     QVERIFY(m_db->commandState().addEnabled);
     QSignalSpy flag(m_finder.get(), &RecordFinder::findOpenChanged);
 
@@ -201,39 +169,39 @@ void TestRecordFinder::openAndClose()
     QCOMPARE(flag.count(), 1);
     QCOMPARE(flag.at(0).at(0).toBool(), true);
     QCOMPARE(m_window->height(), Twips::toPixels(heightTwips));
-    QVERIFY(!m_page->Picturefind->isHidden());
+    QVERIFY(!control<QWidget>(m_page, "Picturefind")->isHidden());
     QVERIFY(!m_findMenu->isEnabled());
     QVERIFY(!m_findButton->isEnabled());
-    QVERIFY(m_page->cmdFindNow->isEnabled());
+    QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     // No new records while finding.
     QVERIFY(!m_db->commandState().addEnabled);
-    QCOMPARE(m_page->cmboper->currentText(), QStringLiteral("="));
-    QVERIFY(!m_page->Blanker->isHidden());
-    QCOMPARE(m_page->Blanker->geometry(), QRect(Twips::toPixels(20), Twips::toPixels(3350), Twips::toPixels(4100),
-                                                Twips::toPixels(500)));
+    QCOMPARE(control<QComboBox>(m_page, "cmboper")->currentText(), QStringLiteral("="));
+    QVERIFY(!control<QWidget>(m_page, "Blanker")->isHidden());
+    QCOMPARE(control<QWidget>(m_page, "Blanker")->geometry(),
+             QRect(Twips::toPixels(20), Twips::toPixels(3350), Twips::toPixels(4100), Twips::toPixels(500)));
     // The panel lies inside the page, at its bottom.
-    QCOMPARE(m_page->Picturefind->geometry().bottom(), m_page->height() - 1);
+    QCOMPARE(control<QWidget>(m_page, "Picturefind")->geometry().bottom(), m_page->height() - 1);
 
     choose(1, QStringLiteral("="), QStringLiteral("cake"));
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QCOMPARE(shown(), QStringLiteral("Apple tart"));
     QVERIFY(m_nav[2]->isEnabled());
 
-    m_page->cmdCanFind->click();
+    control<QPushButton>(m_page, "cmdCanFind")->click();
     QVERIFY(!m_finder->isOpen());
     QCOMPARE(flag.count(), 2);
     QCOMPARE(flag.at(1).at(0).toBool(), false);
-    QVERIFY(m_page->Picturefind->isHidden());
-    QVERIFY(m_page->Blanker->isHidden());
+    QVERIFY(control<QWidget>(m_page, "Picturefind")->isHidden());
+    QVERIFY(control<QWidget>(m_page, "Blanker")->isHidden());
     QCOMPARE(m_window->height(), Twips::toPixels(6600));
     QVERIFY(m_findMenu->isEnabled());
     QVERIFY(m_findButton->isEnabled());
-    QVERIFY(m_page->cmdFindNow->isEnabled());
+    QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     QVERIFY(m_db->commandState().addEnabled);
-    QVERIFY(m_page->txtfind->text().isEmpty());
-    QVERIFY(m_page->cmboper->currentText().isEmpty());
-    for (QRadioButton *option : m_page->optfind)
-        QVERIFY(!option->isChecked());
+    QVERIFY(control<QLineEdit>(m_page, "txtfind")->text().isEmpty());
+    QVERIFY(control<QComboBox>(m_page, "cmboper")->currentText().isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!findOption(i)->isChecked());
     // The found-set buttons keep their state.
     QVERIFY(m_nav[2]->isEnabled());
     QVERIFY(texts().isEmpty());
@@ -266,9 +234,9 @@ void TestRecordFinder::foundSet()
     m_finder->openFind(RecordFinder::menuHeight);
     m_finder->disableFindButtons();
     choose(0, QStringLiteral("LIKE"), QStringLiteral("apple*"));
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QCOMPARE(shown(), QStringLiteral("apple"));
-    QVERIFY(!m_page->cmdFindNow->isEnabled());
+    QVERIFY(!control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     for (const auto &button : m_nav)
         QVERIFY(button->isEnabled());
     QVERIFY(texts().isEmpty());
@@ -291,10 +259,10 @@ void TestRecordFinder::noMatch()
     m_finder->enableFindButtons();
     const QString before = shown();
     choose(2, QStringLiteral("LIKE"), QStringLiteral("*Function*"));
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QCOMPARE(texts(), QStringList{RecordFinder::noRecordsFound});
     QCOMPARE(shown(), before);
-    QVERIFY(m_page->cmdFindNow->isEnabled());
+    QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     for (const auto &button : m_nav)
         QVERIFY(!button->isEnabled());
 
@@ -327,7 +295,7 @@ void TestRecordFinder::engineErrorsChangeNothing()
     m_finder->openFind(RecordFinder::menuHeight);
     const QString before = shown();
     choose(option, op, keyword);
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
 
     // The program's own messages, then the engine's error as its bare
     // description in a plain box.
@@ -342,11 +310,11 @@ void TestRecordFinder::engineErrorsChangeNothing()
     QVERIFY(error.text != RecordFinder::noRecordsFound);
 
     QCOMPARE(shown(), before);
-    QVERIFY(m_page->cmdFindNow->isEnabled());
+    QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     // A later find works as ever.
     m_prompts.clear();
     choose(0, QStringLiteral("="), QStringLiteral("cherry"));
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QCOMPARE(shown(), QStringLiteral("cherry"));
     QVERIFY(texts().isEmpty());
     m_db->closeDatabase();
@@ -358,28 +326,29 @@ void TestRecordFinder::likeAfterTheOperatorLosesFocus()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_finder->openFind(RecordFinder::menuHeight);
-    m_page->txtfind->setText(QStringLiteral("typed"));
+    control<QLineEdit>(m_page, "txtfind")->setText(QStringLiteral("typed"));
 
     // Leaving with another operator keeps the keyword.
-    m_page->cmboper->setFocus();
-    QTRY_VERIFY(m_page->cmboper->hasFocus());
-    m_page->cmboper->setCurrentText(QStringLiteral(">="));
-    m_page->txtfind->setFocus();
-    QTRY_VERIFY(m_page->txtfind->hasFocus());
-    QCOMPARE(m_page->txtfind->text(), QStringLiteral("typed"));
+    control<QComboBox>(m_page, "cmboper")->setFocus();
+    QTRY_VERIFY(control<QComboBox>(m_page, "cmboper")->hasFocus());
+    control<QComboBox>(m_page, "cmboper")->setCurrentText(QStringLiteral(">="));
+    control<QLineEdit>(m_page, "txtfind")->setFocus();
+    QTRY_VERIFY(control<QLineEdit>(m_page, "txtfind")->hasFocus());
+    QCOMPARE(control<QLineEdit>(m_page, "txtfind")->text(), QStringLiteral("typed"));
 
     // Choosing LIKE from the list and leaving overwrites it with "**".
-    m_page->cmboper->setFocus();
-    QTRY_VERIFY(m_page->cmboper->hasFocus());
-    m_page->cmboper->setCurrentIndex(m_page->cmboper->findText(QStringLiteral("LIKE")));
-    m_page->txtfind->setFocus();
-    QTRY_VERIFY(m_page->txtfind->hasFocus());
-    QCOMPARE(m_page->txtfind->text(), QStringLiteral("**"));
+    control<QComboBox>(m_page, "cmboper")->setFocus();
+    QTRY_VERIFY(control<QComboBox>(m_page, "cmboper")->hasFocus());
+    QComboBox *operators = control<QComboBox>(m_page, "cmboper");
+    operators->setCurrentIndex(operators->findText(QStringLiteral("LIKE")));
+    control<QLineEdit>(m_page, "txtfind")->setFocus();
+    QTRY_VERIFY(control<QLineEdit>(m_page, "txtfind")->hasFocus());
+    QCOMPARE(control<QLineEdit>(m_page, "txtfind")->text(), QStringLiteral("**"));
 
     // The keyword typed between the wildcards finds.
-    m_page->txtfind->setText(QStringLiteral("*tar*"));
-    m_page->optfind[0]->setChecked(true);
-    m_page->cmdFindNow->click();
+    control<QLineEdit>(m_page, "txtfind")->setText(QStringLiteral("*tar*"));
+    control<QRadioButton>(m_page, "optfind(0)")->setChecked(true);
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QCOMPARE(shown(), QStringLiteral("Apple tart"));
 }
 
@@ -387,16 +356,16 @@ void TestRecordFinder::newFind()
 {
     m_finder->openFind(RecordFinder::menuHeight);
     choose(0, QStringLiteral("="), QStringLiteral("date"));
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QCOMPARE(shown(), QStringLiteral("date"));
-    QVERIFY(!m_page->cmdFindNow->isEnabled());
+    QVERIFY(!control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
 
-    m_page->cmdNewFind->click();
-    QVERIFY(m_page->txtfind->text().isEmpty());
-    for (QRadioButton *option : m_page->optfind)
-        QVERIFY(!option->isChecked());
-    QCOMPARE(m_page->cmboper->currentText(), QStringLiteral("="));
-    QVERIFY(m_page->cmdFindNow->isEnabled());
+    control<QPushButton>(m_page, "cmdNewFind")->click();
+    QVERIFY(control<QLineEdit>(m_page, "txtfind")->text().isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!findOption(i)->isChecked());
+    QCOMPARE(control<QComboBox>(m_page, "cmboper")->currentText(), QStringLiteral("="));
+    QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     for (const auto &button : m_nav)
         QVERIFY(!button->isEnabled());
     QCOMPARE(shown(), QStringLiteral("date"));
@@ -407,7 +376,7 @@ void TestRecordFinder::navigationAfterCloseReportsTheMissingOperator()
 {
     m_finder->openFind(RecordFinder::menuHeight);
     choose(0, QStringLiteral("LIKE"), QStringLiteral("apple*"));
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     m_finder->closeFind();
     QVERIFY(m_nav[2]->isEnabled());
     const QString before = shown();
@@ -423,7 +392,7 @@ void TestRecordFinder::navigationAfterCloseReportsTheMissingOperator()
 void TestRecordFinder::helpIcon()
 {
     QSignalSpy help(m_finder.get(), &RecordFinder::helpRequested);
-    m_page->imgfindhelp->click();
+    control<QToolButton>(m_page, "imgfindhelp")->click();
     QCOMPARE(help.count(), 1);
     QCOMPARE(help.at(0).at(0).toInt(), 1);
     QCOMPARE(help.at(0).at(1).toInt(), 25);
@@ -457,11 +426,11 @@ void TestRecordFinder::longFindKeepsTheWindowAnswering()
         stillBefore = shown() == before;
         pointer = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
         // No second command meanwhile: New Find would clear the keyword.
-        QTest::mouseClick(m_page->cmdNewFind, Qt::LeftButton);
-        keyword = m_page->txtfind->text();
+        QTest::mouseClick(control<QPushButton>(m_page, "cmdNewFind"), Qt::LeftButton);
+        keyword = control<QLineEdit>(m_page, "txtfind")->text();
         lock.release();
     });
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QVERIFY(fired);
     QVERIFY(running);
     QVERIFY(stillBefore);
@@ -471,7 +440,7 @@ void TestRecordFinder::longFindKeepsTheWindowAnswering()
 
     QCOMPARE(shown(), QStringLiteral("Needle 90000"));
     QVERIFY(texts().isEmpty());
-    QVERIFY(!m_page->cmdFindNow->isEnabled());
+    QVERIFY(!control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     for (const auto &button : m_nav)
         QVERIFY(button->isEnabled());
     const SnippetDatabase twin = SnippetDatabase::open(m_largePath);
@@ -504,19 +473,19 @@ void TestRecordFinder::cancelledFindLeavesTheRecord()
         ExclusiveLock lock(m_largePath);
         QVERIFY(lock.isHeld());
         cancelWhenTheWindowShows(&lock);
-        m_page->cmdFindNow->click();
+        control<QPushButton>(m_page, "cmdFindNow")->click();
     }
     QCOMPARE(m_busyText, QStringLiteral("Searching the database..."));
     // Cancelled: no message, the record and the buttons as they were.
     QCOMPARE(shown(), before);
     QVERIFY(texts().isEmpty());
     QVERIFY(!m_db->recordSet()->noMatch());
-    QVERIFY(m_page->cmdFindNow->isEnabled());
+    QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     for (const auto &button : m_nav)
         QVERIFY(!button->isEnabled());
 
     // Not cancelled, the same find finds.
-    m_page->cmdFindNow->click();
+    control<QPushButton>(m_page, "cmdFindNow")->click();
     QCOMPARE(shown(), QStringLiteral("Needle 90000"));
     QVERIFY(texts().isEmpty());
 

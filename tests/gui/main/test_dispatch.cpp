@@ -1,6 +1,7 @@
 // Every editing command of the main window, from its menus, its pop-up menu
 // and its toolbar, on each kind of page: the right box acts, or nothing
 // happens.
+#include "controls.h"
 #include "programrun.h"
 #include "gui/database/databasepage.h"
 #include "gui/help/helpviewer.h"
@@ -82,8 +83,9 @@ void TestDispatch::editingCommands()
     QFETCH(int, page);
     QFETCH(QString, effect);
     MainWindow *window = m_run->program.mainWindow();
-    PageTextEdit *box = page == 9 ? window->databasePageWidget()->RichTextBox8 : window->textPage(4)->textBox();
-    PageTextEdit *other = page == 9 ? window->textPage(4)->textBox() : window->databasePageWidget()->RichTextBox8;
+    PageTextEdit *code = control<PageTextEdit>(window->databasePageWidget(), "RichTextBox8");
+    PageTextEdit *box = page == 9 ? code : window->textPage(4)->textBox();
+    PageTextEdit *other = page == 9 ? window->textPage(4)->textBox() : code;
     box->setPlainText("text");
     box->selectAll();
     other->setPlainText("other");
@@ -134,9 +136,9 @@ void TestDispatch::otherCommands()
     // The DataBase page's help icons open their topics; a topic that does
     // not exist would be reported.
     m_run->program.helpViewer()->hide();
-    window->databasePageWidget()->imgdbhelp->click();
+    control<QToolButton>(window->databasePageWidget(), "imgdbhelp")->click();
     QVERIFY(m_run->program.helpViewer()->isVisible());
-    window->databasePageWidget()->Image3->click();
+    control<QToolButton>(window->databasePageWidget(), "Image3")->click();
     QVERIFY(m_run->prompts.shown().isEmpty());
 
     // The save entries run their saves.

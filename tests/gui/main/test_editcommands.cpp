@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "programrun.h"
 #include "gui/database/databasepage.h"
 #include "gui/main/editcommands.h"
@@ -108,7 +109,7 @@ void TestEditCommands::commandsFollowThePageShowing()
 {
     MainWindow *window = m_run->program.mainWindow();
     box(4)->setPlainText("page four");
-    window->databasePageWidget()->RichTextBox8->setPlainText("code box");
+    control<PageTextEdit>(window->databasePageWidget(), "RichTextBox8")->setPlainText("code box");
     QApplication::clipboard()->setText("before");
 
     window->selectTab(7); // Set-Up: nothing happens

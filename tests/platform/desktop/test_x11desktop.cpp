@@ -3,6 +3,7 @@
 // arrived, byte for byte.
 #include "platform/desktop/x11desktop.h"
 #include "platform/runtimeerror.h"
+#include "targetprocess.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -29,75 +29,12 @@ namespace {
 const QString vbCaption = QStringLiteral("Project1 - Microsoft Visual Basic [Design]");
 const QString vbActivation = QStringLiteral("Microsoft Visual Basic [Design]");
 
-// A targetwindow process: its window id, and the pastes it reported.
-class Target
+// Shown, and listed by the window manager under its caption.
+bool listed(TargetProcess &target, X11Desktop &desktop)
 {
-public:
-    explicit Target(const QString &caption, const QStringList &extra = {})
-    {
-        m_out = m_dir.filePath(QStringLiteral("pasted.txt"));
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
-            while (m_process.canReadLine()) {
-                const QByteArray line = m_process.readLine().trimmed();
-                if (line.startsWith("ready "))
-                    m_id = line.mid(6).toULongLong(nullptr, 16);
-                else if (line.startsWith("pasted "))
-                    ++m_pastes;
-            }
-        });
-        QObject::connect(&m_process, &QProcess::finished, [this](int code, QProcess::ExitStatus status) {
-            if (!m_stopping)
-                qWarning("targetwindow ended early: exit code %d%s", code, status == QProcess::CrashExit ? ", crashed" : "");
-        });
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(TARGETWINDOW_PATH),
-                        QStringList{QStringLiteral("--caption"), caption, QStringLiteral("--out"), m_out} + extra);
-    }
-    ~Target()
-    {
-        m_stopping = true;
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
-    // Shown and listed by the window manager.
-    bool waitUntilReady(X11Desktop &desktop, const QString &caption)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10000) {
-            if (m_id && desktop.findWindow(caption) == m_id)
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
-    }
-    // Waits for the first paste report without running our event loop: a
-    // transfer that still needed us would stall, and the report never come.
-    bool waitForPasteWithoutServing(int timeoutMs)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (m_pastes == 0 && waited.elapsed() < timeoutMs)
-            m_process.waitForReadyRead(static_cast<int>(timeoutMs - waited.elapsed()));
-        return m_pastes > 0;
-    }
-    WindowId id() const { return m_id; }
-    int pastes() const { return m_pastes; }
-    QByteArray received() const
-    {
-        QFile file(m_out);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no output file>");
-    }
-    QProcess &process() { return m_process; }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_out;
-    QProcess m_process;
-    WindowId m_id = 0;
-    int m_pastes = 0;
-    bool m_stopping = false;
-};
+    return target.waitUntilShown()
+           && QTest::qWaitFor([&] { return desktop.findWindow(target.caption()) == target.id(); }, 10000);
+}
 
 // A window of our own that records the keys it gets.
 class KeyRecordingWindow : public QWindow
@@ -282,8 +219,8 @@ void TestX11Desktop::insertsByteForByte()
     QFETCH(QString, keys);
     QFETCH(QString, text);
 
-    Target target(caption);
-    QVERIFY(target.waitUntilReady(*m_desktop, caption));
+    TargetProcess target(caption);
+    QVERIFY(listed(target, *m_desktop));
     insert(*m_desktop, activateBy, keys, text);
     QVERIFY(!m_desktop->isBusy());
 
@@ -302,8 +239,8 @@ void TestX11Desktop::insertsByteForByte()
 void TestX11Desktop::clipboardManagerDoesNotCountAsTarget()
 {
     const QString caption = QStringLiteral("Kodalin Manager Test");
-    Target target(caption);
-    QVERIFY(target.waitUntilReady(*m_desktop, caption));
+    TargetProcess target(caption);
+    QVERIFY(listed(target, *m_desktop));
     const QString text = QString::fromUtf8("fetched by the manager first, then by the target ✓");
 
     StandInManager manager;
@@ -356,10 +293,10 @@ void TestX11Desktop::captionRuleWithSeveralWindows()
     const QString endsWith = QStringLiteral("Notes - KODALIN RULE EDITOR");
     const QString exact = QStringLiteral("kodalin rule EDITOR");
     // Started so that the exact one is neither first nor last.
-    Target a(startsWith), b(exact), c(endsWith);
-    QVERIFY(a.waitUntilReady(*m_desktop, startsWith));
-    QVERIFY(b.waitUntilReady(*m_desktop, exact));
-    QVERIFY(c.waitUntilReady(*m_desktop, endsWith));
+    TargetProcess a(startsWith), b(exact), c(endsWith);
+    QVERIFY(listed(a, *m_desktop));
+    QVERIFY(listed(b, *m_desktop));
+    QVERIFY(listed(c, *m_desktop));
 
     Display *display = XOpenDisplay(nullptr);
     QVERIFY(display);
@@ -404,8 +341,8 @@ void TestX11Desktop::captionRuleWithSeveralWindows()
 void TestX11Desktop::targetThatNeverPastesTimesOut()
 {
     const QString caption = QStringLiteral("Kodalin Read-Only Target");
-    Target target(caption, {QStringLiteral("--read-only")});
-    QVERIFY(target.waitUntilReady(*m_desktop, caption));
+    TargetProcess target(caption, {QStringLiteral("--read-only")});
+    QVERIFY(listed(target, *m_desktop));
     X11Desktop::Timeouts timeouts;
     timeouts.pasteMs = 300;
     m_desktop->setTimeouts(timeouts);
@@ -428,8 +365,8 @@ void TestX11Desktop::targetThatNeverPastesTimesOut()
 void TestX11Desktop::heldShiftIsReleasedFirst()
 {
     const QString caption = QStringLiteral("Kodalin Shift Target");
-    Target target(caption);
-    QVERIFY(target.waitUntilReady(*m_desktop, caption));
+    TargetProcess target(caption);
+    QVERIFY(listed(target, *m_desktop));
     X11Desktop::Timeouts timeouts;
     timeouts.modifierReleaseMs = 50;
     m_desktop->setTimeouts(timeouts);
@@ -474,8 +411,8 @@ void TestX11Desktop::pastesWithNonLatinLayout()
     const auto restore = qScopeGuard([&] { QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}); });
 
     const QString caption = QStringLiteral("Kodalin Layout Target");
-    Target target(caption);
-    QVERIFY(target.waitUntilReady(*m_desktop, caption));
+    TargetProcess target(caption);
+    QVERIFY(listed(target, *m_desktop));
     const QString text = QString::fromUtf8("Привет, pasted with a Russian layout");
     insert(*m_desktop, caption, QStringLiteral("%EP"), text);
     QVERIFY(target.waitForPasteWithoutServing(10000));
@@ -493,8 +430,8 @@ void TestX11Desktop::pastesWithNonLatinLayout()
 void TestX11Desktop::callsDuringTheWaitAreRefused()
 {
     const QString caption = QStringLiteral("Kodalin Busy Target");
-    Target target(caption);
-    QVERIFY(target.waitUntilReady(*m_desktop, caption));
+    TargetProcess target(caption);
+    QVERIFY(listed(target, *m_desktop));
     const QString text = QStringLiteral("first insertion");
 
     // A second insertion starting from a timer while the first one waits.

@@ -4,7 +4,7 @@
 # app. A file may include files of its own layer and the layers below it,
 # never one above. Prints every include that breaks this and fails.
 set -euo pipefail
-src=${1:?usage: check_layers.sh SRC-FOLDER}
+src=${1:?usage: test_layers.sh SRC-FOLDER}
 layers=(platform core gui app)
 status=0
 for i in "${!layers[@]}"; do
