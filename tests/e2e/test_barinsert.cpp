@@ -2,17 +2,10 @@
 // target program receives what they insert, byte for byte. Also "Close Other"
 // against a real window.
 #include "controls.h"
-#include "app/program.h"
-#include "gui/bar/buttonbar.h"
-#include "fakeclock.h"
 #include "core/insert/template.h"
-#include "platform/desktop/x11desktop.h"
-#include "recordingshell.h"
-#include "recordingterminator.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
+#include "gui/bar/buttonbar.h"
 #include "targetprocess.h"
-#include "core/settings/inisettingsstore.h"
+#include "x11programrun.h"
 #include "gui/main/eventcounterpanel.h"
 #include "gui/main/mainwindow.h"
 #include "gui/main/pagetextedit.h"
@@ -48,14 +41,8 @@ private:
     QString m_previous;
     qint64 m_read = 0;
     std::unique_ptr<TargetProcess> m_target;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<FakeClock> m_clock;
-    std::unique_ptr<RecordingTerminator> m_terminator;
-    std::unique_ptr<IniSettingsStore> m_store;
-    std::unique_ptr<X11Desktop> m_desktop;
-    std::unique_ptr<RecordingShell> m_shell;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<X11ProgramRun> m_run;
+    Program *m_program = nullptr;
 };
 
 void TestBarInsert::initTestCase()
@@ -67,25 +54,15 @@ void TestBarInsert::initTestCase()
     m_target = std::make_unique<TargetProcess>(caption);
     QVERIFY(m_target->waitUntilShown());
 
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_prompts->setAutoAcknowledge(true);
-    m_prompts->answerAlways(QStringLiteral("Database Maintaince"), Prompts::Answer::Yes);
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_clock = std::make_unique<FakeClock>();
-    m_clock->setStepMs(500);
-    m_terminator = std::make_unique<RecordingTerminator>();
-    m_store = std::make_unique<IniSettingsStore>(m_dir.filePath("Kodalin.ini"));
-    m_desktop = std::make_unique<X11Desktop>();
-    m_shell = std::make_unique<RecordingShell>();
-    m_program = std::make_unique<Program>(
-        Program::Seams{*m_prompts, *m_dialogs, *m_clock, *m_terminator, *m_store, *m_desktop, *m_shell});
-    QVERIFY(m_program->main());
-    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->findWindow(caption) != 0, 10000);
+    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"));
+    m_program = &m_run->program;
+    QVERIFY(m_run->start());
+    QTRY_VERIFY_WITH_TIMEOUT(m_run->desktop.findWindow(caption) != 0, 10000);
 }
 
 void TestBarInsert::cleanupTestCase()
 {
-    m_program.reset();
+    m_run.reset();
     m_target.reset();
     QDir::setCurrent(m_previous);
 }
@@ -119,7 +96,7 @@ void TestBarInsert::buttonsInsertIntoTheTarget()
     const QByteArray templateText = Template::text().toUtf8();
     QTRY_COMPARE(m_target->receivedSize(), m_read + templateText.size());
     QCOMPARE(nextPaste(), templateText);
-    QVERIFY(m_prompts->shown().isEmpty());
+    QVERIFY(m_run->prompts.shown().isEmpty());
     QCOMPARE(window->eventCounter()->counter()->text(), QStringLiteral("1"));
 }
 
@@ -131,10 +108,10 @@ void TestBarInsert::closeOtherClosesTheWindow()
     QTest::mouseClick(control<QPushButton>(setup, "Command2"), Qt::LeftButton);
     QVERIFY(m_target->process().waitForFinished(10000));
     QCOMPARE(m_target->process().exitStatus(), QProcess::NormalExit); // closed, not killed
-    QVERIFY(m_prompts->shown().isEmpty());
+    QVERIFY(m_run->prompts.shown().isEmpty());
 
     QTest::mouseClick(control<QPushButton>(setup, "Command2"), Qt::LeftButton);
-    QCOMPARE(m_prompts->texts(), QStringList{caption + " is not open."});
+    QCOMPARE(m_run->prompts.texts(), QStringList{caption + " is not open."});
 }
 
 QTEST_MAIN(TestBarInsert)

@@ -3,19 +3,14 @@
 // Shift, GTK menus only without. So the keys our own target saw are checked,
 // and a real GTK 3 program with a menu bar (Mousepad) receives insertions in
 // both target modes, byte for byte.
-#include "app/program.h"
 #include "core/insert/inserttarget.h"
-#include "core/settings/inisettingsstore.h"
-#include "fakeclock.h"
 #include "gui/bar/buttonbar.h"
 #include "gui/main/mainwindow.h"
 #include "gui/main/pagetextedit.h"
 #include "gui/main/textpage.h"
-#include "platform/desktop/x11desktop.h"
-#include "recordingshell.h"
-#include "recordingterminator.h"
-#include "scripteddialogs.h"
-#include "scriptedprompts.h"
+#include "targetprocess.h"
+#include "x11programrun.h"
+#include "xdotool.h"
 
 #include <QFile>
 #include <QProcess>
@@ -32,16 +27,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Runs a tool to its end; its error output on failure.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return program + QLatin1String(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
-    return {};
 }
 
 }
@@ -63,14 +48,7 @@ private:
     QString m_previous;
     QProcess m_mousepad;
     QByteArray m_saved; // what the GTK program's file should hold
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<FakeClock> m_clock;
-    std::unique_ptr<RecordingTerminator> m_terminator;
-    std::unique_ptr<IniSettingsStore> m_store;
-    std::unique_ptr<X11Desktop> m_desktop;
-    std::unique_ptr<RecordingShell> m_shell;
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<X11ProgramRun> m_run;
 };
 
 void TestMenuKeys::initTestCase()
@@ -79,24 +57,13 @@ void TestMenuKeys::initTestCase()
         QSKIP("needs an X display");
     m_previous = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_prompts->setAutoAcknowledge(true);
-    m_prompts->answerAlways(QStringLiteral("Database Maintaince"), Prompts::Answer::Yes);
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_clock = std::make_unique<FakeClock>();
-    m_clock->setStepMs(500);
-    m_terminator = std::make_unique<RecordingTerminator>();
-    m_store = std::make_unique<IniSettingsStore>(m_dir.filePath("Kodalin.ini"));
-    m_desktop = std::make_unique<X11Desktop>();
-    m_shell = std::make_unique<RecordingShell>();
-    m_program = std::make_unique<Program>(
-        Program::Seams{*m_prompts, *m_dialogs, *m_clock, *m_terminator, *m_store, *m_desktop, *m_shell});
-    QVERIFY(m_program->main());
+    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"));
+    QVERIFY(m_run->start());
 }
 
 void TestMenuKeys::cleanupTestCase()
 {
-    m_program.reset();
+    m_run.reset();
     if (m_mousepad.state() != QProcess::NotRunning) {
         m_mousepad.kill();
         m_mousepad.waitForFinished(5000);
@@ -106,30 +73,22 @@ void TestMenuKeys::cleanupTestCase()
 
 void TestMenuKeys::insertPage(int page, const QString &text)
 {
-    m_program->mainWindow()->textPage(page)->textBox()->setPlainText(text);
-    QTest::mouseClick(m_program->buttonBar()->pageButton(page), Qt::LeftButton);
+    m_run->program.mainWindow()->textPage(page)->textBox()->setPlainText(text);
+    QTest::mouseClick(m_run->program.buttonBar()->pageButton(page), Qt::LeftButton);
 }
 
 void TestMenuKeys::qtTargetSeesThePlainMnemonic()
 {
     const QString keys = m_dir.filePath("keys.txt");
-    const QString received = m_dir.filePath("received.txt");
-    QProcess target;
-    target.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/tools/targetwindow/targetwindow",
-                 {"--caption", "Project1 - " + vbCaption, "--out", received, "--keys", keys});
-    QVERIFY(target.waitForStarted());
-    QVERIFY(target.waitForReadyRead(20000));
-    QVERIFY2(target.readLine().startsWith("ready"), target.readAllStandardError().constData());
+    TargetProcess target("Project1 - " + vbCaption, {"--keys", keys});
+    QVERIFY(target.waitUntilShown());
 
-    m_program->target().useVB = true;
+    m_run->program.target().useVB = true;
     insertPage(3, QStringLiteral("Dim x"));
-    QTRY_COMPARE(fileBytes(received), QByteArray("Dim x"));
-    QVERIFY2(m_prompts->shown().isEmpty(), qPrintable(m_prompts->texts().join('\n')));
+    QTRY_COMPARE(target.received(), QByteArray("Dim x"));
+    QVERIFY2(m_run->prompts.shown().isEmpty(), qPrintable(m_run->prompts.texts().join('\n')));
     // Alt+E opened the menu; P came without Shift.
     QCOMPARE(fileBytes(keys), QByteArray("Alt+E\nP\n"));
-
-    target.kill();
-    target.waitForFinished(5000);
 }
 
 void TestMenuKeys::gtkProgramTakesBothModes_data()
@@ -174,23 +133,22 @@ void TestMenuKeys::gtkProgramTakesBothModes()
         m_mousepad.setWorkingDirectory(m_dir.path());
         m_mousepad.start(mousepad, {vbCaption});
         QVERIFY(m_mousepad.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_desktop->findWindow(vbCaption + " - Mousepad") != 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_run->desktop.findWindow(vbCaption + " - Mousepad") != 0, 20000);
     }
 
-    InsertTarget &target = m_program->target();
+    InsertTarget &target = m_run->program.target();
     target.useVB = useVB;
     target.otherName = QStringLiteral("Mousepad");
     target.otherCaption = QStringLiteral("Mousepad");
     insertPage(3, text);
-    QVERIFY2(m_prompts->shown().isEmpty(), qPrintable(m_prompts->texts().join('\n')));
+    QVERIFY2(m_run->prompts.shown().isEmpty(), qPrintable(m_run->prompts.texts().join('\n')));
 
     // The insertion left Mousepad active: save there and read its file.
-    const QString saveFailure = run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "ctrl+s"});
-    QVERIFY2(saveFailure.isEmpty(), qPrintable(saveFailure));
+    Xdotool::run({"key", "--clearmodifiers", "ctrl+s"});
     m_saved += text.toUtf8();
     QTRY_COMPARE(fileBytes(file), m_saved);
     // Saved, the caption is the plain one again for the next insertion.
-    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->findWindow(vbCaption + " - Mousepad") != 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_run->desktop.findWindow(vbCaption + " - Mousepad") != 0, 5000);
 }
 
 QTEST_MAIN(TestMenuKeys)

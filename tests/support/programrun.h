@@ -10,11 +10,14 @@
 #include "core/settings/inisettingsstore.h"
 
 // One run of the whole program on a settings file of the test's own, with
-// every seam answered by the test. OK-only boxes pass unless answers are
-// queued; the clock moves on at every reading, so waits end at once.
-struct ProgramRun
+// every seam answered by the test but the desktop, which records (ProgramRun)
+// or is the real one (X11ProgramRun in x11programrun.h). OK-only boxes pass
+// unless answers are queued; the clock moves on at every reading, so waits
+// end at once.
+template <class DesktopType>
+struct ProgramRunOn
 {
-    explicit ProgramRun(const QString &settingsFile, QDate today = QDate(2026, 12, 12))
+    explicit ProgramRunOn(const QString &settingsFile, QDate today = QDate(2026, 12, 12))
         : clock(QDateTime(today, QTime(9, 0)))
         , store(settingsFile)
         , program({prompts, dialogs, clock, terminator, store, desktop, shell})
@@ -31,7 +34,9 @@ struct ProgramRun
     FakeClock clock;
     RecordingTerminator terminator;
     IniSettingsStore store;
-    RecordingDesktop desktop;
+    DesktopType desktop;
     RecordingShell shell;
     Program program;
 };
+
+using ProgramRun = ProgramRunOn<RecordingDesktop>;
