@@ -255,7 +255,7 @@ void Program::loadButtonBar()
         m_bar->setPageToolTip(page, m_settings.value(SettingsTable::tabToolKey(page)));
         m_bar->setPageCaption(page, m_settings.value(SettingsTable::tabNameKey(page)));
     }
-    m_bar->setDestinationName(m_target.otherName);
+    m_bar->setDestinationName(m_target.destinationName());
 }
 
 void Program::connectButtonBar()

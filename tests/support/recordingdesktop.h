@@ -49,6 +49,15 @@ public:
             throw RuntimeError(failKeysWith, QStringLiteral("The target did not take the text."));
         received << active + QStringLiteral(": ") + clipboard;
     }
+    WindowId lastActiveWindow() override { return lastActive; }
+    QString windowCaption(WindowId window) override { return windows.value(int(window) - 1); }
+    void activateWindow(WindowId window) override
+    {
+        calls << QStringLiteral("activate window:%1").arg(window);
+        active = windowCaption(window);
+        if (active.isEmpty())
+            throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+    }
     WindowId findWindow(const QString &exactCaption) override
     {
         const int index = windows.indexOf(exactCaption);
@@ -67,7 +76,8 @@ public:
     bool isBusy() const override { return busy; }
 
     Availability availability{true, QString()};
-    QStringList windows;  // captions of the open windows
+    QStringList windows;  // captions of the open windows, ids 1, 2, ...
+    WindowId lastActive = 0;
     QStringList calls;    // what was called, in order
     QStringList received; // "caption: text" for every paste
     QString clipboard;

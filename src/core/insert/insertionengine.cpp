@@ -57,15 +57,16 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
     const OutcomeListener listener = std::exchange(m_nextListener, {});
     sayOnceWhyUnavailable();
     qCDebug(lcInsert, "inserting %lld characters into \"%s\" with the keys \"%s\"", qint64(text.size()),
-            qPrintable(m_target.caption()), qPrintable(m_target.pasteKeys()));
+            qPrintable(m_target.useLastActive ? InsertTarget::lastActiveName : m_target.caption()),
+            qPrintable(m_target.pasteKeys()));
     try {
         m_desktop.clearClipboard();
         m_desktop.setClipboardText(text);
-        m_desktop.appActivate(m_target.caption());
+        activateTarget();
         m_desktop.sendKeys(m_target.pasteKeys(), true);
         m_desktop.clearClipboard();
     } catch (const RuntimeError &error) {
-        m_lastFailure = failureOf(error, m_target.caption());
+        m_lastFailure = failureOf(error);
         qCDebug(lcInsert, "failed (error %d): %s", error.number(), qPrintable(m_lastFailure));
         if (listener)
             listener(m_lastFailure);
@@ -89,10 +90,40 @@ void InsertionEngine::sayOnceWhyUnavailable()
     m_prompts.inform(Prompts::Icon::Information, programTitle, availability.reason);
 }
 
-QString InsertionEngine::failureOf(const RuntimeError &error, const QString &caption)
+void InsertionEngine::activateTarget()
 {
-    return error.number() == ErrorNumber::InvalidCall ? QStringLiteral("no window's caption matches \"%1\".").arg(caption)
-                                                      : error.description();
+    if (!m_target.useLastActive) {
+        m_desktop.appActivate(m_target.caption());
+        return;
+    }
+    const WindowId window = m_desktop.lastActiveWindow();
+    if (!window) {
+        throw RuntimeError(ErrorNumber::InvalidCall,
+                           QStringLiteral("No other program's window has been active since Kodalin started."),
+                           QStringLiteral("AppActivate"));
+    }
+    qCDebug(lcInsert, "the last active window is \"%s\"", qPrintable(m_desktop.windowCaption(window)));
+    m_desktop.activateWindow(window);
+}
+
+QString InsertionEngine::failureOf(const RuntimeError &error) const
+{
+    if (error.number() != ErrorNumber::InvalidCall)
+        return error.description();
+    if (m_target.useLastActive)
+        return QStringLiteral("no window of another program was active before Kodalin's, or it has been closed.");
+    return QStringLiteral("no window's caption matches \"%1\".").arg(m_target.caption());
+}
+
+QString InsertionEngine::notFoundMessage(ReportStyle style, const QString &failure)
+{
+    // The usual words first, then what was looked for and where to change it.
+    const QString general = style == ReportStyle::Bar ? barMessage() : mainWindowMessage();
+    QString detail = failure;
+    if (!detail.isEmpty())
+        detail[0] = detail[0].toUpper();
+    return general + crlf + crlf + detail + crlf
+           + QStringLiteral("The target is chosen on the Set-Up page, under \"Auto Insert Options\".");
 }
 
 void InsertionEngine::report(const RuntimeError &error, ReportStyle style)
@@ -100,8 +131,7 @@ void InsertionEngine::report(const RuntimeError &error, ReportStyle style)
     if (error.number() == ErrorNumber::InvalidCall) {
         // No window has the caption: the text stays on the clipboard for a
         // paste by hand.
-        m_prompts.inform(Prompts::Icon::Information, errorTitle,
-                         style == ReportStyle::Bar ? barMessage() : mainWindowMessage());
+        m_prompts.inform(Prompts::Icon::Information, errorTitle, notFoundMessage(style, failureOf(error)));
         return;
     }
     if (error.number() == DesktopError::PasteTimeout || error.number() == DesktopError::ActivationFailed

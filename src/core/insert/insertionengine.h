@@ -40,10 +40,14 @@ public:
 
     static QString barMessage();
     static QString mainWindowMessage();
+    // The box when no target window was found: the style's words, then the
+    // failure (as lastFailure() says it) and where the target is chosen.
+    static QString notFoundMessage(ReportStyle style, const QString &failure);
 
 private:
+    void activateTarget();
     void report(const class RuntimeError &error, ReportStyle style);
-    static QString failureOf(const class RuntimeError &error, const QString &caption);
+    QString failureOf(const class RuntimeError &error) const;
     void sayOnceWhyUnavailable();
 
     Desktop &m_desktop;

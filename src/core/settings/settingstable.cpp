@@ -49,6 +49,8 @@ std::vector<SettingDef> buildTable()
         add("General", "OtherProg" + numberWord(i), no, E::Text, QStringLiteral("txtOtherPrg%1").arg(i));
     for (int i = 1; i <= 6; ++i)
         add("General", "OtherText" + numberWord(i), no, E::Text, QStringLiteral("txtOtherText%1").arg(i));
+    // Newer than the rest; files without it load as before.
+    add("General", "UseLastActive", "False", E::Boolean, "optLastActive");
 
     for (int list = 1; list <= 2; ++list)
         for (int i = 1; i <= 15; ++i)

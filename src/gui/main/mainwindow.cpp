@@ -195,6 +195,7 @@ void MainWindow::connectCounting()
     onSelected(s->m_optvertical, [this] { Q_EMIT barLayoutChosen(false); });
     onSelected(s->m_optontop, nullptr);
     onSelected(s->m_optnottop, nullptr);
+    onSelected(s->m_optLastActive, nullptr);
 
     const auto onClicked = [this](QCheckBox *box, std::function<void(bool)> extra) {
         connect(box, &QCheckBox::toggled, this, [this, extra](bool on) {
@@ -576,6 +577,7 @@ void MainWindow::load()
             s->m_cmbOtherProgName->setCurrentText(settings.value(QStringLiteral("OtherProgName")));
             s->m_cmbOtherProgWin->setCurrentText(settings.value(QStringLiteral("OtherProgWin")));
         },
+        [this] { setFromSetting(QStringLiteral("optLastActive"), QStringLiteral("UseLastActive")); },
         // Event lines
         [this] {
             setFromSetting(QStringLiteral("txtEvent"), QStringLiteral("Event"));

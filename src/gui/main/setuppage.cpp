@@ -27,6 +27,8 @@ SetupPage::SetupPage(QWidget *parent)
     m_optVB = option(insert, QStringLiteral("optVB"), QStringLiteral("Visual Basic"), QStringLiteral("Using Visual Basic "));
     m_optOtherProg = option(insert, QStringLiteral("optOtherProg"), QStringLiteral("Other Program"),
                           QStringLiteral("Using Other Development Program"));
+    m_optLastActive = option(insert, QStringLiteral("optLastActive"), QStringLiteral("Last active window"),
+                             QStringLiteral("Inserts into the window you used just before Kodalin"));
     m_cmbOtherProgName = comboBox(insert, QStringLiteral("cmbOtherProgName"), true,
                                 QStringLiteral("Name of Development Program you are using"));
     m_cmbOtherProgWin =
@@ -45,6 +47,7 @@ SetupPage::SetupPage(QWidget *parent)
         auto *l = new QGridLayout(insert);
         l->addWidget(m_optVB, 0, 0);
         l->addWidget(m_optOtherProg, 0, 1);
+        l->addWidget(m_optLastActive, 7, 0, 1, 2);
         l->addWidget(m_cmbOtherProgName, 1, 0, 1, 2);
         l->addWidget(m_cmbOtherProgWin, 2, 0, 1, 2);
         l->addWidget(m_cmdUpdateAuto, 3, 0);

@@ -37,6 +37,7 @@ private:
     // Insertion target
     QRadioButton *m_optVB = nullptr;
     QRadioButton *m_optOtherProg = nullptr;
+    QRadioButton *m_optLastActive = nullptr;
     QComboBox *m_cmbOtherProgName = nullptr;
     QComboBox *m_cmbOtherProgWin = nullptr;
     QPushButton *m_cmdUpdateAuto = nullptr;

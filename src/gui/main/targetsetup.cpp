@@ -57,6 +57,10 @@ TargetSetup::TargetSetup(SetupPage *page, InsertTarget &target, SettingsValues &
         if (on)
             chooseOtherProgram();
     });
+    connect(page->m_optLastActive, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseLastActive();
+    });
     FocusLossWatcher::watch(page->m_cmbOtherProgName, [this] { applyUpdateRule(); });
     // Also while the name changes, so Update can be clicked right after
     // picking a name (a disabled button would swallow that click).
@@ -74,6 +78,7 @@ void TargetSetup::chooseVisualBasic()
 {
     WidgetFactory::setOption(m_page->m_optVB, true);
     WidgetFactory::setOption(m_page->m_optOtherProg, false);
+    leaveLastActive();
     m_target.useVB = true;
     m_settings.useOther = false;
     m_page->m_cmbOtherProgWin->setCurrentText(QStringLiteral("Visual Basic [Design]"));
@@ -85,6 +90,7 @@ void TargetSetup::chooseVisualBasic()
 
 void TargetSetup::chooseOtherProgram()
 {
+    leaveLastActive();
     m_target.useVB = false;
     m_settings.useOther = true;
     m_page->m_cmbOtherProgName->setEnabled(true);
@@ -93,8 +99,31 @@ void TargetSetup::chooseOtherProgram()
     applyUpdateRule();
 }
 
+void TargetSetup::chooseLastActive()
+{
+    // The other two modes keep their choices for when the user goes back.
+    WidgetFactory::setOption(m_page->m_optVB, false);
+    WidgetFactory::setOption(m_page->m_optOtherProg, false);
+    m_target.useLastActive = true;
+    m_page->m_cmbOtherProgName->setEnabled(false);
+    m_page->m_cmbOtherProgWin->setEnabled(false);
+    m_page->m_cmdUpdateAuto->setEnabled(false);
+    Q_EMIT destinationChanged(m_target.destinationName());
+}
+
+void TargetSetup::leaveLastActive()
+{
+    if (!m_target.useLastActive)
+        return;
+    m_target.useLastActive = false;
+    WidgetFactory::setOption(m_page->m_optLastActive, false);
+    Q_EMIT destinationChanged(m_target.destinationName());
+}
+
 void TargetSetup::applyUpdateRule()
 {
+    if (m_target.useLastActive)
+        return; // nothing to update: the destination follows the user
     m_page->m_cmdUpdateAuto->setEnabled(m_page->m_cmbOtherProgName->currentText() != m_page->m_lblothername->text());
 }
 

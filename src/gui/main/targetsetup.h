@@ -20,6 +20,7 @@ public:
 
     void chooseVisualBasic();
     void chooseOtherProgram();
+    void chooseLastActive();
     // Enables Update when the name box differs from the shown destination.
     void applyUpdateRule();
     void update();
@@ -30,6 +31,7 @@ Q_SIGNALS:
 
 private:
     void refillCombos();
+    void leaveLastActive();
 
     SetupPage *m_page;
     InsertTarget &m_target;

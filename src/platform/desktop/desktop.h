@@ -62,6 +62,16 @@ public:
     // text completely (error 7001 after the paste timeout).
     virtual void sendKeys(const QString &keys, bool wait) = 0;
 
+    // The window of another program that was active last, before the user
+    // turned to one of ours (the bar, the tray, the hotkey); 0 if none has
+    // been since the start.
+    virtual WindowId lastActiveWindow() = 0;
+    // Its caption, empty when it has gone.
+    virtual QString windowCaption(WindowId window) = 0;
+    // Brings that window to the foreground with the keyboard focus, as
+    // appActivate does; error 5 when it has gone.
+    virtual void activateWindow(WindowId window) = 0;
+
     // The top-level window whose caption is exactly (case-sensitive) the
     // text, or 0 (also when there is no display).
     virtual WindowId findWindow(const QString &exactCaption) = 0;

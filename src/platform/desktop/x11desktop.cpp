@@ -1,5 +1,6 @@
 #include "platform/desktop/x11desktop.h"
 
+#include "platform/desktop/activewindowtracker.h"
 #include "platform/desktop/captionmatcher.h"
 #include "platform/desktop/clipboardoffer.h"
 #include "platform/desktop/keystrokeparser.h"
@@ -110,6 +111,8 @@ X11Desktop::X11Desktop()
     if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
         m_watcher = std::make_unique<SelectionWatcher>(x11->connection());
         qGuiApp->installNativeEventFilter(m_watcher.get());
+        m_tracker = std::make_unique<ActiveWindowTracker>(x11->connection());
+        qGuiApp->installNativeEventFilter(m_tracker.get());
     }
 }
 
@@ -120,6 +123,8 @@ X11Desktop::~X11Desktop()
         m_offer->detach();
     if (m_watcher && qGuiApp)
         qGuiApp->removeNativeEventFilter(m_watcher.get());
+    if (m_tracker && qGuiApp)
+        qGuiApp->removeNativeEventFilter(m_tracker.get());
     m_keyboard.reset(); // gives borrowed keycodes back while the display is open
 }
 
@@ -481,6 +486,38 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
         throw RuntimeError(DesktopError::PasteTimeout, what, QStringLiteral("SendKeys"));
     }
     }
+}
+
+WindowId X11Desktop::lastActiveWindow()
+{
+    return m_tracker ? m_tracker->lastForeignWindow() : 0;
+}
+
+QString X11Desktop::windowCaption(WindowId window)
+{
+    if (!display() || !window)
+        return {};
+    for (const CaptionMatcher::Window &candidate : m_windows->topLevels()) {
+        if (candidate.id == window)
+            return candidate.caption;
+    }
+    return {};
+}
+
+void X11Desktop::activateWindow(WindowId window)
+{
+    refuseWhileBusy("AppActivate");
+    const QString source = QStringLiteral("AppActivate");
+    if (!display())
+        throw RuntimeError(ErrorNumber::InvalidCall, noDisplayReason(), source);
+    const QString caption = windowCaption(window);
+    if (caption.isEmpty()) {
+        throw RuntimeError(ErrorNumber::InvalidCall,
+                           QStringLiteral("The window %1 that was active last has been closed.").arg(hex(window)),
+                           source);
+    }
+    activate(window, caption);
+    m_lastActivated = window;
 }
 
 bool X11Desktop::setOnAllWorkspaces(WindowId window, bool all)

@@ -8,6 +8,7 @@
 #include <memory>
 
 typedef struct _XDisplay Display;
+class ActiveWindowTracker;
 class ClipboardOffer;
 class SelectionWatcher;
 class X11Windows;
@@ -40,6 +41,9 @@ public:
     void setClipboardText(const QString &text) override;
     void appActivate(const QString &caption) override;
     void sendKeys(const QString &keys, bool wait) override;
+    WindowId lastActiveWindow() override;
+    QString windowCaption(WindowId window) override;
+    void activateWindow(WindowId window) override;
     WindowId findWindow(const QString &exactCaption) override;
     bool closeWindow(WindowId window) override;
     bool setOnAllWorkspaces(WindowId window, bool all) override;
@@ -67,6 +71,7 @@ private:
     std::unique_ptr<X11Windows> m_windows;
     std::unique_ptr<XTestKeyboard> m_keyboard;
     std::unique_ptr<SelectionWatcher> m_watcher; // null when Qt is not on X11
+    std::unique_ptr<ActiveWindowTracker> m_tracker; // likewise
     QPointer<ClipboardOffer> m_offer;
     bool m_offerOutstanding = false; // set since the last clear
     bool m_busy = false;

@@ -16,6 +16,8 @@ class TestInsertionEngine : public QObject
 private Q_SLOTS:
     void insertions_data();
     void insertions();
+    void lastActiveWindowMode_data();
+    void lastActiveWindowMode();
     void aSecondInsertionWhileOneWaitsIsRefused();
     void noX11SessionIsSaidOnce();
     void outcomeIsToldBeforeTheBox();
@@ -46,14 +48,16 @@ void TestInsertionEngine::insertions_data()
         << QStringList{"clear", "set", "activate:Kate", "keys:^v,wait", "clear"} << "" << "";
     QTest::newRow("target missing, bar report")
         << true << "" << QStringList{"Untitled - Kate"} << "keep me" << Style::Bar << 0
-        << QStringList{"clear", "set", "activate:Microsoft Visual Basic [Design]"} << InsertionEngine::barMessage()
+        << QStringList{"clear", "set", "activate:Microsoft Visual Basic [Design]"}
+        << InsertionEngine::notFoundMessage(Style::Bar, "no window's caption matches \"Microsoft Visual Basic [Design]\".")
         << "keep me";
     QTest::newRow("target missing, main window report")
         << false << "gedit" << QStringList{"Untitled - Kate"} << "keep me" << Style::MainWindow << 0
-        << QStringList{"clear", "set", "activate:gedit"} << InsertionEngine::mainWindowMessage() << "keep me";
+        << QStringList{"clear", "set", "activate:gedit"}
+        << InsertionEngine::notFoundMessage(Style::MainWindow, "no window's caption matches \"gedit\".") << "keep me";
     QTest::newRow("empty caption fails like a missing window")
         << false << "" << vbWindows << "x" << Style::Bar << 0 << QStringList{"clear", "set", "activate:"}
-        << InsertionEngine::barMessage() << "x";
+        << InsertionEngine::notFoundMessage(Style::Bar, "no window's caption matches \"\".") << "x";
     QTest::newRow("target never pastes: said, not silent")
         << false << "Kate" << vbWindows << "x" << Style::Bar << 7001
         << QStringList{"clear", "set", "activate:Kate", "keys:^v,wait"} << "The target did not take the text." << "x";
@@ -96,6 +100,48 @@ void TestInsertionEngine::insertions()
     }
 }
 
+void TestInsertionEngine::lastActiveWindowMode_data()
+{
+    QTest::addColumn<WindowId>("lastActive");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("received"); // empty: a box instead
+
+    QTest::newRow("the window used last takes Ctrl+V")
+        << WindowId(2) << QStringList{"clear", "set", "activate window:2", "keys:^v,wait", "clear"}
+        << "Untitled - Kate: x";
+    QTest::newRow("none since the start") << WindowId(0) << QStringList{"clear", "set"} << "";
+    QTest::newRow("closed since") << WindowId(9) << QStringList{"clear", "set", "activate window:9"} << "";
+}
+
+void TestInsertionEngine::lastActiveWindowMode()
+{
+    QFETCH(WindowId, lastActive);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, received);
+
+    RecordingDesktop desktop;
+    desktop.windows = {"Project1 - Microsoft Visual Basic [Design]", "Untitled - Kate"};
+    desktop.lastActive = lastActive;
+    ScriptedPrompts prompts;
+    AppState state;
+    ErrorReporter errors(prompts, state);
+    InsertTarget target; // Visual Basic is chosen, but the last active window wins
+    target.useLastActive = true;
+    InsertionEngine engine(desktop, prompts, state, errors, target);
+
+    QCOMPARE(engine.autoInsertText("x", Style::Bar), !received.isEmpty());
+    QCOMPARE(desktop.calls, calls);
+    if (received.isEmpty()) {
+        QCOMPARE(engine.lastFailure(),
+                 "no window of another program was active before Kodalin's, or it has been closed.");
+        QCOMPARE(prompts.texts(), QStringList{InsertionEngine::notFoundMessage(Style::Bar, engine.lastFailure())});
+        QVERIFY(prompts.texts().first().contains("Set-Up page, under \"Auto Insert Options\""));
+    } else {
+        QCOMPARE(desktop.received, QStringList{received});
+        QVERIFY(prompts.shown().isEmpty());
+    }
+}
+
 void TestInsertionEngine::aSecondInsertionWhileOneWaitsIsRefused()
 {
     RecordingDesktop desktop;
@@ -122,8 +168,10 @@ void TestInsertionEngine::noX11SessionIsSaidOnce()
     InsertionEngine engine(desktop, prompts, state, errors, target);
     engine.autoInsertText("x", Style::Bar);
     engine.autoInsertText("y", Style::Bar);
-    QCOMPARE(prompts.texts(), (QStringList{"Inserting into other programs needs an X11 session.",
-                                          InsertionEngine::barMessage(), InsertionEngine::barMessage()}));
+    const QString notFound = InsertionEngine::notFoundMessage(
+        Style::Bar, "no window's caption matches \"Microsoft Visual Basic [Design]\".");
+    QCOMPARE(prompts.texts(),
+             (QStringList{"Inserting into other programs needs an X11 session.", notFound, notFound}));
 }
 
 void TestInsertionEngine::outcomeIsToldBeforeTheBox()
@@ -152,7 +200,8 @@ void TestInsertionEngine::outcomeIsToldBeforeTheBox()
 
     engine.tellNextOutcomeTo(listen);
     QVERIFY(!engine.autoInsertText("x", Style::Bar));
-    QCOMPARE(prompts.texts(), QStringList{InsertionEngine::barMessage()});
+    QCOMPARE(prompts.texts(),
+             QStringList{InsertionEngine::notFoundMessage(Style::Bar, "no window's caption matches \"gedit\".")});
     QCOMPARE(prompts.heardAtBox, QStringList{"no window's caption matches \"gedit\"."});
     QCOMPARE(heard, prompts.heardAtBox);
 

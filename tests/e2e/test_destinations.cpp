@@ -1,10 +1,11 @@
-// Workspaces on a real window manager: a target on another workspace is
-// reached (the window manager shows its workspace), and the Button Bar, while
-// on top, is on every workspace.
+// Where insertions land on a real window manager: the window the user was in
+// before turning to the bar, a target on another workspace (the window manager
+// shows its workspace), and the Button Bar, while on top, on every workspace.
 #include "core/insert/inserttarget.h"
 #include "gui/bar/buttonbar.h"
 #include "gui/main/mainwindow.h"
 #include "gui/main/pagetextedit.h"
+#include "gui/main/setuppage.h"
 #include "gui/main/textpage.h"
 #include "targetprocess.h"
 #include "x11programrun.h"
@@ -12,6 +13,7 @@
 
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -32,7 +34,7 @@ QByteArray cardinal(const QStringList &where, const char *property)
 
 }
 
-class TestWorkspaces : public QObject
+class TestDestinations : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void barOnTopIsOnEveryWorkspace();
     void targetOnAnotherWorkspaceIsReached();
+    void lastActiveWindowIsTheTarget();
 
 private:
     QTemporaryDir m_dir;
@@ -48,7 +51,7 @@ private:
     std::unique_ptr<X11ProgramRun> m_run;
 };
 
-void TestWorkspaces::initTestCase()
+void TestDestinations::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
@@ -64,7 +67,7 @@ void TestWorkspaces::initTestCase()
     QVERIFY(m_run->start());
 }
 
-void TestWorkspaces::cleanupTestCase()
+void TestDestinations::cleanupTestCase()
 {
     m_run.reset();
     Xdotool::run({"set_desktop", "0"});
@@ -73,7 +76,7 @@ void TestWorkspaces::cleanupTestCase()
     QDir::setCurrent(m_previous);
 }
 
-void TestWorkspaces::barOnTopIsOnEveryWorkspace()
+void TestDestinations::barOnTopIsOnEveryWorkspace()
 {
     ButtonBar *bar = m_run->program.buttonBar();
     // Changing the on-top flag gives the bar a new X window, which
@@ -89,7 +92,7 @@ void TestWorkspaces::barOnTopIsOnEveryWorkspace()
     QTRY_COMPARE(workspace(), QByteArray("4294967295"));
 }
 
-void TestWorkspaces::targetOnAnotherWorkspaceIsReached()
+void TestDestinations::targetOnAnotherWorkspaceIsReached()
 {
     TargetProcess target(QStringLiteral("Workspace Target"));
     QVERIFY(target.waitUntilShown());
@@ -110,5 +113,38 @@ void TestWorkspaces::targetOnAnotherWorkspaceIsReached()
     QCOMPARE(cardinal({"-root"}, "_NET_CURRENT_DESKTOP"), QByteArray("1"));
 }
 
-QTEST_MAIN(TestWorkspaces)
-#include "test_workspaces.moc"
+void TestDestinations::lastActiveWindowIsTheTarget()
+{
+    TargetProcess first(QStringLiteral("First Target"));
+    TargetProcess second(QStringLiteral("Second Target"));
+    QVERIFY(first.waitUntilShown());
+    QVERIFY(second.waitUntilShown());
+    Program &program = m_run->program;
+    program.mainWindow()->setupPageWidget()->findChild<QRadioButton *>("optLastActive")->setChecked(true);
+    QVERIFY(program.target().useLastActive);
+    const QString barWindow = QString::number(program.buttonBar()->windowHandle()->winId());
+
+    // The user works in one window, turns to the bar and clicks: the text
+    // goes where the user was, not to the bar and not to the other window.
+    const auto insertAfterUsing = [&](TargetProcess &used, const QString &text) {
+        Xdotool::run({"windowactivate", "--sync", QString::number(used.id())});
+        // The program notices while it is idle, as it is while the user works elsewhere.
+        QTRY_COMPARE(m_run->desktop.lastActiveWindow(), WindowId(used.id()));
+        Xdotool::run({"windowactivate", "--sync", barWindow});
+        program.mainWindow()->textPage(5)->textBox()->setPlainText(text);
+        QTest::mouseClick(program.buttonBar()->pageButton(5), Qt::LeftButton);
+    };
+    insertAfterUsing(second, QStringLiteral("to the second"));
+    QTRY_COMPARE(second.received(), QByteArray("to the second"));
+    insertAfterUsing(first, QStringLiteral("to the first"));
+    QTRY_COMPARE(first.received(), QByteArray("to the first"));
+    QCOMPARE(second.received(), QByteArray("to the second"));
+    QVERIFY2(m_run->prompts.shown().isEmpty(), qPrintable(m_run->prompts.texts().join('\n')));
+
+    // Back to a named target for the other tests.
+    program.mainWindow()->setupPageWidget()->findChild<QRadioButton *>("optOtherProg")->setChecked(true);
+    QVERIFY(!program.target().useLastActive);
+}
+
+QTEST_MAIN(TestDestinations)
+#include "test_destinations.moc"
