@@ -112,8 +112,7 @@ bool Program::main()
 
         m_settingsIo.firstStartCheck(m_state.todayDate);
         m_settingsIo.loadSettings(m_settings);
-        m_target.otherName = m_settings.value(QStringLiteral("OtherProgName"));
-        m_target.otherCaption = m_settings.value(QStringLiteral("OtherProgWin"));
+        m_target.loadFrom(m_settings);
         m_state.openProgram = m_settings.value(QStringLiteral("OpenProgram"));
         m_state.autoOn = settingIsTrue("AutoOn");
 

@@ -56,14 +56,13 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
     // listener of its own.
     const OutcomeListener listener = std::exchange(m_nextListener, {});
     sayOnceWhyUnavailable();
-    qCDebug(lcInsert, "inserting %lld characters into \"%s\" with the keys \"%s\"", qint64(text.size()),
-            qPrintable(m_target.useLastActive ? InsertTarget::lastActiveName : m_target.caption()),
-            qPrintable(m_target.pasteKeys()));
+    qCDebug(lcInsert, "inserting %lld characters into \"%s\"", qint64(text.size()),
+            qPrintable(m_target.useLastActive ? InsertTarget::lastActiveName : m_target.caption()));
     try {
         m_desktop.clearClipboard();
         m_desktop.setClipboardText(text);
-        activateTarget();
-        m_desktop.sendKeys(m_target.pasteKeys(), true);
+        const QString keys = activateTarget();
+        m_desktop.sendKeys(keys, true);
         m_desktop.clearClipboard();
     } catch (const RuntimeError &error) {
         m_lastFailure = failureOf(error);
@@ -90,11 +89,11 @@ void InsertionEngine::sayOnceWhyUnavailable()
     m_prompts.inform(Prompts::Icon::Information, programTitle, availability.reason);
 }
 
-void InsertionEngine::activateTarget()
+QString InsertionEngine::activateTarget()
 {
     if (!m_target.useLastActive) {
         m_desktop.appActivate(m_target.caption());
-        return;
+        return m_target.pasteKeys();
     }
     const WindowId window = m_desktop.lastActiveWindow();
     if (!window) {
@@ -102,8 +101,11 @@ void InsertionEngine::activateTarget()
                            QStringLiteral("No other program's window has been active since Kodalin started."),
                            QStringLiteral("AppActivate"));
     }
-    qCDebug(lcInsert, "the last active window is \"%s\"", qPrintable(m_desktop.windowCaption(window)));
+    const QString caption = m_desktop.windowCaption(window);
+    const QString keys = m_target.pasteKeysFor(caption);
+    qCDebug(lcInsert, "the last active window is \"%s\"; it pastes on \"%s\"", qPrintable(caption), qPrintable(keys));
     m_desktop.activateWindow(window);
+    return keys;
 }
 
 QString InsertionEngine::failureOf(const RuntimeError &error) const

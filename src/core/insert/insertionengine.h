@@ -45,7 +45,8 @@ public:
     static QString notFoundMessage(ReportStyle style, const QString &failure);
 
 private:
-    void activateTarget();
+    // Activates the target's window; returns the keys it pastes on.
+    QString activateTarget();
     void report(const class RuntimeError &error, ReportStyle style);
     QString failureOf(const class RuntimeError &error) const;
     void sayOnceWhyUnavailable();

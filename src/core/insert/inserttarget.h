@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/insert/pastekeys.h"
+
+#include <QList>
 #include <QString>
+
+class SettingsValues;
 
 // Where insertions go: the Visual Basic environment in design mode, the
 // other program the user chose, found by its window caption, or the window
@@ -10,14 +15,46 @@ struct InsertTarget
     static inline const QString visualBasicCaption = QStringLiteral("Microsoft Visual Basic [Design]");
     static inline const QString lastActiveName = QStringLiteral("Last active window");
 
+    // One of the other programs the set-up lists, with the keys it pastes on.
+    struct Program
+    {
+        QString caption;
+        QString pasteKeys;
+    };
+
     bool useVB = true;
     QString otherCaption; // the chosen program's caption text
     QString otherName;    // its display name
+    QString otherKeys = PasteKeys::defaultKeys; // the keys it pastes on
     bool useLastActive = false; // wins over the two above
+    QList<Program> programs;    // for the last active window's keys
+
+    // The destination and the listed programs as the settings hold them.
+    void loadFrom(const SettingsValues &settings);
+    void loadProgramsFrom(const SettingsValues &settings);
 
     QString caption() const { return useVB ? visualBasicCaption : otherCaption; }
-    // Alt+E, P opens Visual Basic's Edit menu and pastes; others paste on Ctrl+V.
-    QString pasteKeys() const { return useVB && !useLastActive ? QStringLiteral("%EP") : QStringLiteral("^v"); }
+    // Alt+E, P opens Visual Basic's Edit menu and pastes; another program
+    // pastes on the keys chosen for it (Ctrl+V unless told otherwise).
+    QString pasteKeys() const { return useVB ? QStringLiteral("%EP") : otherKeys; }
+    // The last active window pastes on the keys of the listed program its
+    // caption matches as a target caption would (the same caption, else one
+    // that starts with it, else one that ends with it; case ignored), else Ctrl+V.
+    QString pasteKeysFor(const QString &windowCaption) const
+    {
+        const auto find = [&](auto matches) -> const Program * {
+            for (const Program &program : programs)
+                if (!program.caption.isEmpty() && matches(program.caption))
+                    return &program;
+            return nullptr;
+        };
+        const Program *found = find([&](const QString &c) { return windowCaption.compare(c, Qt::CaseInsensitive) == 0; });
+        if (!found)
+            found = find([&](const QString &c) { return windowCaption.startsWith(c, Qt::CaseInsensitive); });
+        if (!found)
+            found = find([&](const QString &c) { return windowCaption.endsWith(c, Qt::CaseInsensitive); });
+        return found && !found->pasteKeys.isEmpty() ? found->pasteKeys : PasteKeys::defaultKeys;
+    }
     // What the bar's menu shows as the destination.
     QString destinationName() const { return useLastActive ? lastActiveName : otherName; }
 };

@@ -1,5 +1,6 @@
 #include "core/settings/settingsio.h"
 
+#include "core/insert/pastekeys.h"
 #include "core/state/errorreporter.h"
 #include "core/settings/settingsstore.h"
 #include "core/settings/settingstable.h"
@@ -116,6 +117,10 @@ QString SettingsIo::unusable(const SettingDef &def, const QString &text) const
             // given only settles the century of a two-digit year.
             if (!text.trimmed().isEmpty() && !ValueConversion::toDate(text, QDate::currentDate()))
                 return QStringLiteral("which is not a date");
+            break;
+        case E::Keys:
+            if (!PasteKeys::problemWith(text).isEmpty())
+                return QStringLiteral("which are no keys Kodalin can press");
             break;
         case E::Text:
         case E::Constant:

@@ -49,8 +49,11 @@ std::vector<SettingDef> buildTable()
         add("General", "OtherProg" + numberWord(i), no, E::Text, QStringLiteral("txtOtherPrg%1").arg(i));
     for (int i = 1; i <= 6; ++i)
         add("General", "OtherText" + numberWord(i), no, E::Text, QStringLiteral("txtOtherText%1").arg(i));
-    // Newer than the rest; files without it load as before.
+    // Newer than the rest; files without them load as before.
     add("General", "UseLastActive", "False", E::Boolean, "optLastActive");
+    add("General", "OtherProgKeys", "^v", E::Keys, no);
+    for (int i = 1; i <= 6; ++i)
+        add("General", "OtherKeys" + numberWord(i), "^v", E::Keys, QStringLiteral("cmbOtherKeys%1").arg(i));
 
     for (int list = 1; list <= 2; ++list)
         for (int i = 1; i <= 15; ++i)

@@ -13,6 +13,7 @@ struct SettingDef
         Boolean,  // "True" / "False"
         Check,    // check box value "0" / "1"
         Text,     // any text
+        Keys,     // paste keys in the key notation
         Twips,    // whole number of twips
         Date,     // a date (see DateText)
         Constant, // written on every save, never read

@@ -28,6 +28,7 @@
 #include "gui/main/maintoolbar.h"
 #include "gui/main/pagetextedit.h"
 #include "gui/main/settingsform.h"
+#include "gui/main/pastekeysbox.h"
 #include "gui/main/setuppage.h"
 #include "gui/main/targetsetup.h"
 #include "gui/main/textpage.h"
@@ -196,6 +197,12 @@ void MainWindow::connectCounting()
     onSelected(s->m_optontop, nullptr);
     onSelected(s->m_optnottop, nullptr);
     onSelected(s->m_optLastActive, nullptr);
+    for (PasteKeysBox *keys : s->m_cmbOtherKeys) {
+        connect(keys, &PasteKeysBox::invalidKeys, this, [this](const QString &why) {
+            m_services.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Paste Keys"),
+                                      why + crlf + QStringLiteral("The keys are left as they were."));
+        });
+    }
 
     const auto onClicked = [this](QCheckBox *box, std::function<void(bool)> extra) {
         connect(box, &QCheckBox::toggled, this, [this, extra](bool on) {
@@ -568,6 +575,7 @@ void MainWindow::load()
             for (int i = 1; i <= 6; ++i) {
                 setFromSetting(QStringLiteral("txtOtherPrg%1").arg(i), QStringLiteral("OtherProg") + SettingsTable::numberWord(i));
                 setFromSetting(QStringLiteral("txtOtherText%1").arg(i), QStringLiteral("OtherText") + SettingsTable::numberWord(i));
+                setFromSetting(QStringLiteral("cmbOtherKeys%1").arg(i), QStringLiteral("OtherKeys") + SettingsTable::numberWord(i));
             }
             for (int i = 1; i <= 6; ++i) {
                 s->m_cmbOtherProgName->addItem(settings.value(QStringLiteral("OtherProg") + SettingsTable::numberWord(i)));

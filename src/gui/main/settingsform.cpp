@@ -1,6 +1,7 @@
 #include "gui/main/settingsform.h"
 
 #include "core/settings/valueconversion.h"
+#include "gui/main/pastekeysbox.h"
 #include "gui/main/widgetfactory.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@ QString value(const QWidget *control)
         return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (const auto *box = qobject_cast<const QLineEdit *>(control))
         return box->text();
+    if (const auto *keys = qobject_cast<const PasteKeysBox *>(control))
+        return keys->keys();
     if (const auto *combo = qobject_cast<const QComboBox *>(control))
         return combo->currentText();
     Q_ASSERT_X(false, "SettingsForm::value", qPrintable(control->objectName()));
@@ -32,6 +35,8 @@ void setValue(QWidget *control, const QString &value)
         check->setChecked(ValueConversion::toInteger16(value) == 1);
     } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
         box->setText(value);
+    } else if (auto *keys = qobject_cast<PasteKeysBox *>(control)) {
+        keys->setKeys(value);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         combo->setCurrentText(value);
     } else {

@@ -1,6 +1,7 @@
 #include "gui/main/setuppage.h"
 
 #include "core/state/twips.h"
+#include "gui/main/pastekeysbox.h"
 #include "gui/main/widgetfactory.h"
 
 #include <QCheckBox>
@@ -137,11 +138,15 @@ SetupPage::SetupPage(QWidget *parent)
         auto *l = new QGridLayout(m_picset1);
         l->addWidget(new QLabel(QStringLiteral("Other Program Name"), m_picset1), 0, 0);
         l->addWidget(new QLabel(QStringLiteral("Window Text of Other Program"), m_picset1), 0, 1);
+        l->addWidget(new QLabel(QStringLiteral("Paste Keys"), m_picset1), 0, 2);
         for (int i = 0; i < 6; ++i) {
             m_txtOtherPrg[i] = entryBox(m_picset1, QStringLiteral("txtOtherPrg%1").arg(i + 1));
             m_txtOtherText[i] = entryBox(m_picset1, QStringLiteral("txtOtherText%1").arg(i + 1));
             l->addWidget(m_txtOtherPrg[i], i + 1, 0);
             l->addWidget(m_txtOtherText[i], i + 1, 1);
+            m_cmbOtherKeys[i] = new PasteKeysBox(m_picset1);
+            m_cmbOtherKeys[i]->setObjectName(QStringLiteral("cmbOtherKeys%1").arg(i + 1));
+            l->addWidget(m_cmbOtherKeys[i], i + 1, 2);
         }
         m_cmdsaveotherprog = button(m_picset1, QStringLiteral("cmdsaveotherprog"), QStringLiteral("Save and Update"),
                                   QStringLiteral("Saves Settings, Updates Combo Boxes and Closes this window"));

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PasteKeysBox;
 
 // The Set-Up page: insertion target, error display, Button Bar layout and
 // on-top, the program opened automatically, and the backup reminder switch.
@@ -51,6 +52,7 @@ private:
     QWidget *m_picset1 = nullptr;
     QLineEdit *m_txtOtherPrg[6] = {};
     QLineEdit *m_txtOtherText[6] = {};
+    PasteKeysBox *m_cmbOtherKeys[6] = {};
     QPushButton *m_cmdsaveotherprog = nullptr;
     QPushButton *m_cmdcloseset = nullptr;
 

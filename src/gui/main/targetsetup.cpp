@@ -5,6 +5,7 @@
 #include "core/settings/settingstable.h"
 #include "core/settings/settingsvalues.h"
 #include "gui/main/focuslosswatcher.h"
+#include "gui/main/pastekeysbox.h"
 #include "gui/main/setuppage.h"
 #include "gui/main/widgetfactory.h"
 
@@ -135,6 +136,12 @@ void TargetSetup::update()
     // A typed name keeps the caption the window-title box shows.
     m_target.otherName = m_page->m_cmbOtherProgName->currentText();
     m_target.otherCaption = m_page->m_cmbOtherProgWin->currentText();
+    // The keys go with the caption: those of the listed program it belongs to.
+    const int listed = m_page->m_cmbOtherProgWin->findText(m_target.otherCaption, Qt::MatchExactly);
+    if (listed >= 0) {
+        m_target.otherKeys = m_settings.value(QStringLiteral("OtherKeys") + SettingsTable::numberWord(listed + 1));
+        m_settings.setValue(QStringLiteral("OtherProgKeys"), m_target.otherKeys);
+    }
     m_page->m_lblothertext->setText(m_target.otherCaption);
     m_page->m_lblothername->setText(m_target.otherName);
     Q_EMIT destinationChanged(m_target.otherName);
@@ -164,7 +171,9 @@ void TargetSetup::saveAndUpdate()
     for (int i = 0; i < 6; ++i) {
         m_settings.setValue(QStringLiteral("OtherProg") + SettingsTable::numberWord(i + 1), m_page->m_txtOtherPrg[i]->text());
         m_settings.setValue(QStringLiteral("OtherText") + SettingsTable::numberWord(i + 1), m_page->m_txtOtherText[i]->text());
+        m_settings.setValue(QStringLiteral("OtherKeys") + SettingsTable::numberWord(i + 1), m_page->m_cmbOtherKeys[i]->keys());
     }
+    m_target.loadProgramsFrom(m_settings);
     refillCombos();
     const bool saved = m_saveSettings();
     m_page->m_picset1->hide();

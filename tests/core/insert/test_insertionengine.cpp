@@ -10,6 +10,17 @@
 using Style = InsertionEngine::ReportStyle;
 Q_DECLARE_METATYPE(InsertionEngine::ReportStyle)
 
+namespace {
+InsertTarget named(bool useVB, const QString &caption)
+{
+    InsertTarget target;
+    target.useVB = useVB;
+    target.otherCaption = caption;
+    target.otherName = caption;
+    return target;
+}
+} // namespace
+
 class TestInsertionEngine : public QObject
 {
     Q_OBJECT
@@ -81,7 +92,7 @@ void TestInsertionEngine::insertions()
     ScriptedPrompts prompts;
     AppState state;
     ErrorReporter errors(prompts, state);
-    InsertTarget target{useVB, caption, QStringLiteral("name")};
+    const InsertTarget target = named(useVB, caption);
     InsertionEngine engine(desktop, prompts, state, errors, target);
 
     const bool inserted = engine.autoInsertText(text, style);
@@ -109,6 +120,9 @@ void TestInsertionEngine::lastActiveWindowMode_data()
     QTest::newRow("the window used last takes Ctrl+V")
         << WindowId(2) << QStringList{"clear", "set", "activate window:2", "keys:^v,wait", "clear"}
         << "Untitled - Kate: x";
+    QTest::newRow("a listed terminal takes its own keys")
+        << WindowId(3) << QStringList{"clear", "set", "activate window:3", "keys:^+v,wait", "clear"}
+        << "user@host: ~ - Terminal: x";
     QTest::newRow("none since the start") << WindowId(0) << QStringList{"clear", "set"} << "";
     QTest::newRow("closed since") << WindowId(9) << QStringList{"clear", "set", "activate window:9"} << "";
 }
@@ -120,13 +134,14 @@ void TestInsertionEngine::lastActiveWindowMode()
     QFETCH(QString, received);
 
     RecordingDesktop desktop;
-    desktop.windows = {"Project1 - Microsoft Visual Basic [Design]", "Untitled - Kate"};
+    desktop.windows = {"Project1 - Microsoft Visual Basic [Design]", "Untitled - Kate", "user@host: ~ - Terminal"};
     desktop.lastActive = lastActive;
     ScriptedPrompts prompts;
     AppState state;
     ErrorReporter errors(prompts, state);
     InsertTarget target; // Visual Basic is chosen, but the last active window wins
     target.useLastActive = true;
+    target.programs = {{"Kate", "^v"}, {"", "+{INSERT}"}, {"Terminal", "^+v"}};
     InsertionEngine engine(desktop, prompts, state, errors, target);
 
     QCOMPARE(engine.autoInsertText("x", Style::Bar), !received.isEmpty());
@@ -150,7 +165,7 @@ void TestInsertionEngine::aSecondInsertionWhileOneWaitsIsRefused()
     ScriptedPrompts prompts;
     AppState state;
     ErrorReporter errors(prompts, state);
-    InsertTarget target{false, "Kate", "Kate"};
+    const InsertTarget target = named(false, "Kate");
     InsertionEngine engine(desktop, prompts, state, errors, target);
     QVERIFY(!engine.autoInsertText("x", Style::Bar));
     QVERIFY(desktop.calls.isEmpty());
@@ -194,7 +209,7 @@ void TestInsertionEngine::outcomeIsToldBeforeTheBox()
     prompts.heard = &heard;
     AppState state;
     ErrorReporter errors(prompts, state);
-    InsertTarget target{false, "gedit", "gedit"};
+    const InsertTarget target = named(false, "gedit");
     InsertionEngine engine(desktop, prompts, state, errors, target);
     const auto listen = [&heard](const QString &failure) { heard << failure; };
 

@@ -240,6 +240,10 @@ void TestSettingsIo::badValue_data()
     QTest::newRow("long value is cut in the message")
         << "Preferences" << "NotOnTop" << QString(60, QLatin1Char('x'))
         << "which is not True or False; the default False is used" << "False";
+    QTest::newRow("paste keys") << "General" << "OtherKeysTwo" << "^+v" << "" << "^+v";
+    QTest::newRow("paste keys that cannot be pressed")
+        << "General" << "OtherProgKeys" << "^(v"
+        << "which are no keys Kodalin can press; the default ^v is used" << "^v";
     QTest::newRow("text is never bad") << "Preferences" << "Trailer" << "\"quoted\" ;#" << "" << "\"quoted\" ;#";
 }
 

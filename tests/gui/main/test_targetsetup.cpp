@@ -33,6 +33,9 @@ private Q_SLOTS:
     void pickedNameTakesItsOwnCaption();
     void typedNameKeepsTheShownCaption();
     void saveAndUpdateKeepsTheDestination();
+    void pasteKeysGoWithTheProgram();
+    void keysThatCannotBePressedAreRefused();
+    void lastActiveWindowMode();
 
 private:
     void fillPrograms(Run &run);
@@ -149,6 +152,84 @@ void TestTargetSetup::saveAndUpdateKeepsTheDestination()
     QVERIFY(control<QRadioButton>(again.page(), "optOtherProg")->isChecked());
     QCOMPARE(again.program.target().caption(), QStringLiteral("- Kate"));
     QCOMPARE(control<QLabel>(again.page(), "lblothername")->text(), QStringLiteral("Kate"));
+}
+
+void TestTargetSetup::pasteKeysGoWithTheProgram()
+{
+    {
+        Run run(m_dir->filePath("Kodalin.ini"));
+        QVERIFY(run.program.main());
+        SetupPage *page = run.page();
+        control<QPushButton>(page, "cmdopenset")->click();
+        // A terminal by its name in the list, and keys of the user's own.
+        control<QLineEdit>(page, "txtOtherPrg1")->setText("Terminal");
+        control<QLineEdit>(page, "txtOtherText1")->setText("Terminal");
+        control<QComboBox>(page, "cmbOtherKeys1")->setCurrentText("Ctrl+Shift+V (terminals)");
+        control<QLineEdit>(page, "txtOtherPrg3")->setText("Emacs");
+        control<QLineEdit>(page, "txtOtherText3")->setText("emacs@");
+        control<QComboBox>(page, "cmbOtherKeys3")->setCurrentText("^y");
+        control<QPushButton>(page, "cmdsaveotherprog")->click();
+
+        chooseProgram(run, 0);
+        QCOMPARE(run.program.target().pasteKeys(), QStringLiteral("^+v"));
+        chooseProgram(run, 2);
+        QCOMPARE(run.program.target().pasteKeys(), QStringLiteral("^y"));
+        QVERIFY(run.program.saveSettings());
+    }
+    // Both survive a restart, and a program left as it was pastes on Ctrl+V.
+    Run again(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(again.program.main());
+    QCOMPARE(again.program.target().pasteKeys(), QStringLiteral("^y"));
+    QCOMPARE(control<QComboBox>(again.page(), "cmbOtherKeys1")->currentText(), QStringLiteral("Ctrl+Shift+V (terminals)"));
+    QCOMPARE(control<QComboBox>(again.page(), "cmbOtherKeys2")->currentText(), QStringLiteral("Ctrl+V"));
+    QCOMPARE(again.program.target().pasteKeysFor("user@host: ~ - Terminal"), QStringLiteral("^+v"));
+    QCOMPARE(again.program.target().pasteKeysFor("Untitled - Kate"), QStringLiteral("^v"));
+}
+
+void TestTargetSetup::keysThatCannotBePressedAreRefused()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    SetupPage *page = run.page();
+    control<QPushButton>(page, "cmdopenset")->click();
+    auto *keys = control<QComboBox>(page, "cmbOtherKeys2");
+    keys->setCurrentText("Shift+Insert");
+    Q_EMIT keys->lineEdit()->editingFinished();
+    run.prompts.clear();
+
+    keys->setCurrentText("^(v");
+    Q_EMIT keys->lineEdit()->editingFinished();
+    QCOMPARE(keys->currentText(), QStringLiteral("Shift+Insert"));
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Paste Keys"));
+    QVERIFY2(run.prompts.texts().first().contains("\"^(v\" is not valid"), qPrintable(run.prompts.texts().first()));
+}
+
+void TestTargetSetup::lastActiveWindowMode()
+{
+    {
+        Run run(m_dir->filePath("Kodalin.ini"));
+        QVERIFY(run.program.main());
+        fillPrograms(run);
+        chooseProgram(run, 0);
+        SetupPage *page = run.page();
+        control<QRadioButton>(page, "optLastActive")->setChecked(true);
+        QVERIFY(run.program.target().useLastActive);
+        QVERIFY(!control<QComboBox>(page, "cmbOtherProgName")->isEnabled());
+        QVERIFY(!control<QPushButton>(page, "cmdUpdateAuto")->isEnabled());
+        QCOMPARE(run.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Last active window"));
+        QVERIFY(run.program.saveSettings());
+    }
+    Run again(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(again.program.main());
+    QVERIFY(again.program.target().useLastActive);
+    QVERIFY(control<QRadioButton>(again.page(), "optLastActive")->isChecked());
+    QCOMPARE(again.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Last active window"));
+    // Going back to the named program keeps what it was.
+    control<QRadioButton>(again.page(), "optOtherProg")->setChecked(true);
+    QVERIFY(!again.program.target().useLastActive);
+    QCOMPARE(again.program.target().caption(), QStringLiteral("- Kate"));
+    QCOMPARE(again.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Kate"));
 }
 
 QTEST_MAIN(TestTargetSetup)
