@@ -28,6 +28,7 @@
 #include "gui/main/maintoolbar.h"
 #include "gui/main/pagetextedit.h"
 #include "gui/main/settingsform.h"
+#include "gui/main/loginstartsetup.h"
 #include "gui/main/pastekeysbox.h"
 #include "gui/main/setuppage.h"
 #include "gui/main/targetsetup.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     m_autoStart = new AutoStartSetup(m_setup, m_services.state, m_services.dialogs, m_services.shell,
                                      m_services.desktop, m_services.prompts, this);
     connect(m_menus->action(QStringLiteral("mnuopen")), &QAction::triggered, m_autoStart, &AutoStartSetup::startProgram);
+    new LoginStartSetup(m_setup->m_chkStartAtLogin, m_services.prompts, m_services.state.startDir, this);
     connectCounting();
     connectCommands();
     connectEvents();

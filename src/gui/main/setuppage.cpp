@@ -123,6 +123,9 @@ SetupPage::SetupPage(QWidget *parent)
 
     m_chkBackupReminder = checkBox(this, QStringLiteral("chkBackupReminder"), QStringLiteral("Back-up Reminder"));
     grid->addWidget(m_chkBackupReminder, 3, 0);
+    m_chkStartAtLogin = checkBox(this, QStringLiteral("chkStartAtLogin"), QStringLiteral("Start Kodalin at login"),
+                                 QStringLiteral("Starts Kodalin when you log in to the desktop"));
+    grid->addWidget(m_chkStartAtLogin, 4, 0);
     m_Label21 = label(this, QStringLiteral("Label21"), QStringLiteral("Orvane"));
     m_Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("Kodalin"));
     m_Label21->installEventFilter(this);

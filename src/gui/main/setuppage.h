@@ -75,6 +75,7 @@ private:
     QPushButton *m_Command2 = nullptr;
 
     QCheckBox *m_chkBackupReminder = nullptr;
+    QCheckBox *m_chkStartAtLogin = nullptr;
     QLabel *m_Label21 = nullptr;
     QLabel *m_Label13 = nullptr;
 };
