@@ -175,6 +175,19 @@ private:
         }
     }
 
+    // Parsing and evaluating recurse once per level: an expression nested
+    // deeper, or made of more conditions, than anyone writes is refused
+    // rather than allowed to exhaust the stack.
+    static constexpr int maximumNesting = 100;
+    static constexpr int maximumConditions = 1000;
+
+    void enterLevel()
+    {
+        if (++m_nesting > maximumNesting)
+            syntaxError(QStringLiteral("the expression nests NOT and parentheses more than %1 levels deep")
+                            .arg(maximumNesting));
+    }
+
     NodePtr parseOr()
     {
         NodePtr left = parseAnd();
@@ -204,20 +217,26 @@ private:
     NodePtr parseNot()
     {
         if (isKeyword(m_token, "NOT")) {
+            enterLevel();
             advance();
             auto node = std::make_shared<Node>(Node::Kind::Not);
             node->left = parseNot();
+            --m_nesting;
             return node;
         }
         if (m_token.kind == Token::Kind::OpenParen) {
+            enterLevel();
             const int open = m_token.position;
             advance();
             NodePtr inner = parseOr();
             if (m_token.kind != Token::Kind::CloseParen)
                 syntaxError(QStringLiteral("the '(' at position %1 is not closed").arg(open + 1));
             advance();
+            --m_nesting;
             return inner;
         }
+        if (++m_conditions > maximumConditions)
+            syntaxError(QStringLiteral("the expression has more than %1 conditions").arg(maximumConditions));
         return parseComparison();
     }
 
@@ -338,6 +357,8 @@ private:
     int m_pos = 0;
     Token m_token{Token::Kind::End, QString(), 0};
     std::vector<int> m_fields;
+    int m_nesting = 0;
+    int m_conditions = 0;
 };
 
 Truth evaluate(const Criteria::Node &node, const Criteria::Values &values)

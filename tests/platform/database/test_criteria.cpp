@@ -45,6 +45,8 @@ void TestCriteria::matches_data()
     QTest::newRow("= differs") << "Function1 = 'abd'" << "abc" << "" << false;
     QTest::newRow("= is not a prefix test") << "Function1 = 'ab'" << "abc" << "" << false;
     QTest::newRow("= non-ASCII case") << "Function1 = 'ÄRGER'" << "ärger" << "" << true;
+    QTest::newRow("100 levels of parentheses")
+        << QString(100, u'(') + "Function1 = 'abc'" + QString(100, u')') << "abc" << "" << true;
     QTest::newRow("<>") << "Function1 <> 'abc'" << "abd" << "" << true;
     QTest::newRow("<> same in other case") << "Function1 <> 'ABC'" << "abc" << "" << false;
     QTest::newRow("<") << "Function1 < 'b'" << "Apple" << "" << true;
@@ -187,6 +189,18 @@ void TestCriteria::rejects_data()
                                       << "descending order";
     QTest::newRow("field against field") << "Function1 = Function2" << DatabaseError::CriteriaSyntax
                                          << "only be compared with a quoted text";
+    // Nesting and length are bounded: the parser and the evaluation recurse.
+    QTest::newRow("15 000 open parentheses") << QString(15000, u'(') + "Function1 = 'x'" << DatabaseError::CriteriaSyntax
+                                             << "more than 100 levels deep";
+    QString nots;
+    for (int i = 0; i < 20000; ++i)
+        nots += "NOT ";
+    QTest::newRow("20 000 NOTs") << nots + "Function1 = 'x'" << DatabaseError::CriteriaSyntax
+                                 << "more than 100 levels deep";
+    QString conditions = "Function1 = 'x'";
+    for (int i = 0; i < 5000; ++i)
+        conditions += " AND Function1 = 'x'";
+    QTest::newRow("5 000 conditions") << conditions << DatabaseError::CriteriaSyntax << "more than 1000 conditions";
     QTest::newRow("double equals") << "Function1 == 'a'" << DatabaseError::CriteriaSyntax
                                    << "expected a quoted text after '='";
 }
