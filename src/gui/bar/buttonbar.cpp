@@ -19,6 +19,9 @@
 #include <QWindow>
 
 namespace {
+// The blanks push the program's name along the horizontal bar's menu.
+const QString fileCaption = QStringLiteral("&File      ");
+
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height));
@@ -32,6 +35,10 @@ ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *p
     , m_background(new QWidget(this))
 {
     setObjectName(QStringLiteral("frmBBOnTop"));
+    // A slim tool window: the window manager adds no title bar or frame, and
+    // taskbars usually leave it out (the tray icon brings it back). It is
+    // dragged by its background.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowIcon(QApplication::windowIcon());
     m_background->setObjectName(QStringLiteral("BarBackground"));
     m_background->setMouseTracking(true);
@@ -171,8 +178,9 @@ void ButtonBar::buildMenus()
 
     // The menu bar: "&File" opens the pop-up menu, the program's name shows
     // the main window (horizontal layout only).
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File      "));
+    QMenu *file = menuBar()->addMenu(fileCaption);
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    m_fileMenu = file->menuAction();
     connect(file, &QMenu::aboutToShow, this, [this, file] {
         file->clear();
         file->addActions(m_popup->actions());
@@ -235,14 +243,16 @@ void ButtonBar::applyHorizontalLayout()
     m_actions.value(QStringLiteral("mnuhorizontal"))->setChecked(true);
     m_actions.value(QStringLiteral("mnuvertical"))->setChecked(false);
     setWindowTitle(QString());
+    m_fileMenu->setText(fileCaption);
     m_orvaneMenu->setVisible(true);
     m_image->setGeometry(twipsRect(120, 0, 600, 350));
     for (int i = 0; i < 6; ++i)
         m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(840 + 720 * i, 0, 600, 360));
     m_focusHolder->move(Twips::toPixels(5250), 0); // out of view
     m_rotated->hide();
-    // The window's client area is the bar; the menu bar comes on top.
-    setFixedSize(Twips::toPixels(5250), Twips::toPixels(675) + menuBar()->sizeHint().height());
+    // The whole window, menu bar included; the buttons take the height below it.
+    setFixedSize(Twips::toPixels(5250), Twips::toPixels(675));
+    fitToHeight();
 }
 
 void ButtonBar::applyVerticalLayout()
@@ -255,11 +265,29 @@ void ButtonBar::applyVerticalLayout()
     m_focusHolder->stackUnder(m_pageButtons[0]); // it only holds the focus
     for (int i = 0; i < 6; ++i)
         m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(20, 480 + 480 * i, 600, 360));
-    m_rotated->setGeometry(twipsRect(20, 3900, 600, 3000));
+    m_rotated->move(Twips::toPixels(20), Twips::toPixels(3900));
     m_rotated->show();
     setWindowTitle(QStringLiteral("Orvane"));
+    // Without its blanks "File" fits the narrow menu bar and opens with one
+    // click, not from behind the menu bar's overflow button.
+    m_fileMenu->setText(fileCaption.trimmed());
     m_orvaneMenu->setVisible(false);
-    setFixedSize(Twips::toPixels(720), Twips::toPixels(7200) + menuBar()->sizeHint().height());
+    setFixedSize(Twips::toPixels(720), Twips::toPixels(7200));
+    fitToHeight();
+}
+
+void ButtonBar::fitToHeight()
+{
+    // The menu bar's height depends on the desktop's font; the buttons of the
+    // horizontal bar and the vertical name fill whatever is left below it.
+    const int height = m_background->height();
+    if (m_horizontal) {
+        m_image->resize(m_image->width(), height);
+        for (QPushButton *button : m_pageButtons)
+            button->resize(button->width(), height);
+    } else {
+        m_rotated->resize(Twips::toPixels(600), qMax(0, height - m_rotated->y()));
+    }
 }
 
 void ButtonBar::setOnTop(bool onTop)
@@ -337,6 +365,8 @@ bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::MouseMove && watched == m_background) {
         recordPosition();
+    } else if (event->type() == QEvent::Resize && watched == m_background) {
+        fitToHeight();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -93,6 +93,7 @@ private:
     void followSaveState();
     void followEventSwitches();
     void openPopup(const QPoint &globalPosition);
+    void fitToHeight();
     void createTray();
     void onTrayMenuClick(int index, const QString &key);
 
@@ -106,6 +107,7 @@ private:
     RotatedLabel *m_rotated;
     QMenu *m_popup = nullptr;
     QPointer<SysTray> m_tray;
+    QAction *m_fileMenu = nullptr;
     QAction *m_orvaneMenu = nullptr;
     QHash<QString, QAction *> m_actions;
     bool m_horizontal = true;

@@ -68,8 +68,14 @@ void TestButtonBar::layouts()
     QVERIFY(run.program.main());
     ButtonBar *bar = run.bar();
     QVERIFY(bar->isHorizontal());
-    QCOMPARE(bar->centralWidget()->size(), QSize(Twips::toPixels(5250), Twips::toPixels(675)));
-    QCOMPARE(bar->pageButton(3)->geometry(), QRect(Twips::toPixels(2280), 0, Twips::toPixels(600), Twips::toPixels(360)));
+    // A tool window without the window manager's frame: 5250 x 675 twips is
+    // the whole bar, its menu bar on top and the buttons filling the rest.
+    QVERIFY(bar->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
+    QCOMPARE(bar->size(), QSize(Twips::toPixels(5250), Twips::toPixels(675)));
+    const int below = bar->centralWidget()->height();
+    QCOMPARE(bar->menuBar()->height() + below, Twips::toPixels(675));
+    QCOMPARE(bar->pageButton(3)->geometry(), QRect(Twips::toPixels(2280), 0, Twips::toPixels(600), below));
+    QCOMPARE(bar->image()->geometry().bottom(), below - 1);
     QVERIFY(bar->action("mnuhorizontal")->isChecked());
     QVERIFY(bar->action("mnuontop")->isChecked());
     QVERIFY(bar->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -78,10 +84,21 @@ void TestButtonBar::layouts()
     // The bar's menu lays it out vertically and the main window's option follows.
     bar->action("mnuvertical")->trigger();
     QVERIFY(!bar->isHorizontal());
-    QCOMPARE(bar->centralWidget()->size(), QSize(Twips::toPixels(720), Twips::toPixels(7200)));
+    QCOMPARE(bar->size(), QSize(Twips::toPixels(720), Twips::toPixels(7200)));
     QCOMPARE(bar->pageButton(2)->pos(), QPoint(Twips::toPixels(20), Twips::toPixels(960)));
     QCOMPARE(bar->windowTitle(), QStringLiteral("Orvane"));
     QVERIFY(!bar->menuBar()->findChild<QAction *>("mnuorvane")->isVisible());
+    QVERIFY(bar->findChild<QWidget *>("Rotext1")->geometry().bottom() < bar->centralWidget()->height());
+    // "File" opens with one click on the narrow menu bar, not from behind
+    // its overflow button.
+    QAction *file = bar->menuBar()->findChild<QAction *>("mnuFile");
+    const QRect fileRect = bar->menuBar()->actionGeometry(file);
+    QVERIFY(bar->menuBar()->rect().contains(fileRect));
+    QVERIFY(!bar->menuBar()->findChild<QWidget *>("qt_menubar_ext_button")->isVisible());
+    QTest::mouseClick(bar->menuBar(), Qt::LeftButton, {}, fileRect.center());
+    QTRY_VERIFY(file->menu()->isVisible());
+    QVERIFY(file->menu()->actions().contains(bar->action("mnuFileExit")));
+    file->menu()->hide();
     QVERIFY(control<QRadioButton>(run.program.mainWindow()->setupPageWidget(), "optvertical")->isChecked());
     QVERIFY(run.program.tracker().settingsChanged() > 0);
 
