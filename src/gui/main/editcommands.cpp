@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPrinter>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -162,7 +161,13 @@ void EditCommands::showFontLabels(int member)
 void EditCommands::watchMouse(int member, QMenu *popup)
 {
     m_popup = popup;
-    QWidget *viewport = m_box(member).edit->viewport();
+    PageTextEdit *edit = m_box(member).edit;
+    // Asked for by the right button or the keyboard; the position is the
+    // viewport's.
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &position) {
+        m_popup->popup(edit->viewport()->mapToGlobal(position));
+    });
+    QWidget *viewport = edit->viewport();
     viewport->setProperty("kodalinMember", member);
     viewport->installEventFilter(this);
 }
@@ -172,18 +177,7 @@ bool EditCommands::eventFilter(QObject *watched, QEvent *event)
     const int member = watched->property("kodalinMember").toInt();
     if (member == 0)
         return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && m_popup) {
-            m_popup->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
+    if (event->type() == QEvent::MouseButtonRelease)
         showFontLabels(member);
-        break;
-    default:
-        break;
-    }
     return QObject::eventFilter(watched, event);
 }

@@ -42,8 +42,8 @@ public:
     void font(int member);
     void indent(int member);
 
-    // Right button: the pop-up menu (the focus moves only on a click or Tab);
-    // releasing a button shows the font at the cursor in the box's labels.
+    // The box's context menu is the program's pop-up menu; releasing a
+    // button shows the font at the cursor in the box's labels.
     void watchMouse(int member, QMenu *popup);
     void showFontLabels(int member);
 

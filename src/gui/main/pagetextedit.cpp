@@ -8,6 +8,9 @@ PageTextEdit::PageTextEdit(const QString &objectName, QWidget *parent)
     setObjectName(objectName);
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::NoWrap);
+    // The program's own pop-up menu, not Qt's edit menu: whoever shows the
+    // box answers customContextMenuRequested.
+    setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 bool PageTextEdit::hasUsableData(const QMimeData *source)

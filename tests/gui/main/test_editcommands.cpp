@@ -12,12 +12,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 class TestEditCommands : public QObject
 {
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void fontDialogPresetAndCancel();
     void printsSelectionOrWholeText_data();
     void printsSelectionOrWholeText();
+    void rightClickOpensTheProgramsPopup_data();
+    void rightClickOpensTheProgramsPopup();
 
 private:
     PageTextEdit *box(int page) { return m_run->program.mainWindow()->textPage(page)->textBox(); }
@@ -216,6 +221,41 @@ void TestEditCommands::printsSelectionOrWholeText()
     toText.start("pdftotext", {pdf, "-"});
     QVERIFY(toText.waitForFinished(20000));
     QCOMPARE(QString::fromUtf8(toText.readAllStandardOutput()).simplified(), printed);
+}
+
+void TestEditCommands::rightClickOpensTheProgramsPopup_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("text page") << 3;
+    QTest::newRow("database code box") << 9;
+}
+
+void TestEditCommands::rightClickOpensTheProgramsPopup()
+{
+    QFETCH(int, tab);
+    MainWindow *window = m_run->program.mainWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->selectTab(tab);
+    QWidget *viewport = (tab == 9 ? window->databasePageWidget()->RichTextBox8 : box(tab))->viewport();
+    QVERIFY(viewport->isVisible());
+
+    // Whatever menu opens is noted and closed: Qt's own would otherwise wait
+    // in a loop of its own.
+    QPointer<QWidget> opened;
+    QTimer::singleShot(0, this, [&opened] {
+        opened = QApplication::activePopupWidget();
+        if (opened)
+            opened->close();
+    });
+    // Through the window, as the display delivers it: the press and then
+    // the context-menu request Qt derives from it.
+    const QPoint inWindow = viewport->mapTo(window, viewport->rect().center());
+    QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, inWindow);
+    QTRY_VERIFY(opened);
+    QCOMPARE(opened->objectName(), QStringLiteral("popup"));
+    QVERIFY(static_cast<QMenu *>(opened.data())->actions().contains(window->menus()->action("mnupopinsert")));
+    QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, inWindow);
 }
 
 QTEST_MAIN(TestEditCommands)
