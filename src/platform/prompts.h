@@ -19,10 +19,21 @@ public:
         int defaultButton = 1; // 1-based position among the buttons
         QString title;
         QString text;
+        // A check box below the text, such as "Do not ask again"; none when
+        // empty.
+        QString checkBox = QString();
+    };
+
+    struct Reply
+    {
+        Answer answer;
+        bool checkBoxTicked = false;
     };
 
     virtual ~Prompts() = default;
     virtual Answer show(const Message &message) = 0;
+    // A box with a check box: the answer and whether the box was ticked.
+    virtual Reply ask(const Message &message) { return {show(message), false}; }
 
     // Shorthand for a box with only an OK button.
     void inform(Icon icon, const QString &title, const QString &text)

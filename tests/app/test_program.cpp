@@ -4,6 +4,7 @@
 #include "programrun.h"
 #include "core/settings/inisettingsstore.h"
 #include "core/settings/settingstable.h"
+#include "gui/database/maintenancedialog.h"
 #include "gui/main/mainmenus.h"
 #include "gui/main/mainstatusbar.h"
 #include "gui/main/maintoolbar.h"
@@ -13,6 +14,7 @@
 #include "gui/main/textpage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -75,9 +78,13 @@ private Q_SLOTS:
     void closingTheFrameUnloadsOnlyWhenNothingIsUnsaved();
     void barInsertsWithTheMainWindowUnloaded();
     void hiddenErrorSwitchAndStatusPanels();
+    void databaseQuestionCanBeTurnedOff();
+    void olderSettingsStillAskForTheDatabase();
+    void maintenanceDialogFromTheMenu();
 
 private:
     QString settingsFile() const { return m_dir->filePath("Kodalin.ini"); }
+    QString askSetting() const { return IniSettingsStore(settingsFile()).read("Preferences", "AskDatabaseAtStart", {}); }
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previous;
 };
@@ -592,6 +599,85 @@ void TestProgram::hiddenErrorSwitchAndStatusPanels()
     MainStatusBar *status = run.window()->statusPanels();
     QCOMPARE(status->panel(4)->toolTip(), QLocale().toString(run.clock.now().date(), "dddd"));
     QVERIFY(!status->panelText(5).isEmpty());
+}
+
+void TestProgram::databaseQuestionCanBeTurnedOff()
+{
+    {
+        Run first(settingsFile());
+        first.prompts.tickCheckBoxes(true);
+        QVERIFY(first.start());
+        QCOMPARE(first.prompts.standingShown().size(), 1);
+        QCOMPARE(first.prompts.standingShown().first().checkBox, QStringLiteral("Do not ask again"));
+        // Kept at once: nothing is left unsaved for it.
+        QCOMPARE(askSetting(), QStringLiteral("False"));
+        QCOMPARE(first.program.tracker().settingsChanged(), 0);
+        QVERIFY(!first.window()->menus()->action("mnuAskAtStart")->isChecked());
+    }
+    {
+        // The next start opens the default database without asking.
+        Run next(settingsFile());
+        QVERIFY(next.start());
+        QVERIFY(next.prompts.standingShown().isEmpty());
+        QVERIFY(next.prompts.shown().isEmpty());
+        QVERIFY(next.window()->statusPanels()->panelText(2).endsWith(" Records"));
+        next.window()->selectTab(MainWindow::databasePage);
+        QCOMPARE(next.window()->currentPage(), MainWindow::databasePage);
+
+        // The menu asks again from the next start on.
+        next.window()->menus()->action("mnuAskAtStart")->trigger();
+        QCOMPARE(askSetting(), QStringLiteral("True"));
+    }
+    Run again(settingsFile());
+    QVERIFY(again.start());
+    QCOMPARE(again.prompts.standingShown().size(), 1);
+    QVERIFY(again.window()->menus()->action("mnuAskAtStart")->isChecked());
+}
+
+void TestProgram::olderSettingsStillAskForTheDatabase()
+{
+    {
+        Run first(settingsFile());
+        QVERIFY(first.start());
+        first.program.saveCommands().saveSettings();
+    }
+    {
+        // As written before the question could be turned off.
+        QSettings raw(settingsFile(), QSettings::IniFormat);
+        QVERIFY(raw.contains("Preferences/AskDatabaseAtStart"));
+        raw.remove("Preferences/AskDatabaseAtStart");
+    }
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    QCOMPARE(run.prompts.standingShown().size(), 1);
+    QCOMPARE(run.prompts.standingShown().first().title, QStringLiteral("Database Maintaince"));
+    QVERIFY(run.prompts.shown().isEmpty()); // no complaint about the file
+    QVERIFY(run.window()->menus()->action("mnuAskAtStart")->isChecked());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before); // loaded, not rewritten
+}
+
+void TestProgram::maintenanceDialogFromTheMenu()
+{
+    QSettings(settingsFile(), QSettings::IniFormat).setValue("Preferences/AskDatabaseAtStart", "False");
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    QVERIFY(run.prompts.standingShown().isEmpty());
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+        if (auto *dialog = qobject_cast<MaintenanceDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->windowTitle();
+            dialog->cmd5->click(); // Cancel: the default database
+        }
+    });
+    run.window()->menus()->action("mnuDataMaintDialog")->trigger();
+    QCOMPARE(shown, QStringLiteral("Database Selection and Maintaince"));
+    QVERIFY(run.window()->statusPanels()->panelText(2).endsWith(" Records"));
 }
 
 QTEST_MAIN(TestProgram)

@@ -13,6 +13,11 @@ class ScriptedPrompts : public Prompts
 {
 public:
     Answer show(const Message &message) override;
+    // Recorded and answered as show() does; the check box as set below.
+    Reply ask(const Message &message) override
+    {
+        return {show(message), m_tickCheckBoxes && !message.checkBox.isEmpty()};
+    }
 
     void answer(Answer next) { m_answers.push_back(next); }
     // Lets OK-only boxes through without a queued answer.
@@ -21,6 +26,8 @@ public:
     // boxes are kept apart from shown().
     void answerAlways(const QString &title, Answer standing) { m_standing.insert(title, standing); }
     const QList<Message> &standingShown() const { return m_standingShown; }
+    // Ticks the check box of every box that has one.
+    void tickCheckBoxes(bool on) { m_tickCheckBoxes = on; }
 
     const QList<Message> &shown() const { return m_shown; }
     QStringList texts() const;
@@ -31,6 +38,7 @@ private:
     QList<Message> m_shown;
     std::deque<Answer> m_answers;
     bool m_autoAcknowledge = false;
+    bool m_tickCheckBoxes = false;
     QHash<QString, Answer> m_standing;
     QList<Message> m_standingShown;
 };

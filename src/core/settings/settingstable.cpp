@@ -84,6 +84,9 @@ std::vector<SettingDef> buildTable()
     add("Preferences", "LineTwo", no, E::Text, "txtLineTwo");
     add("Preferences", "LineAuto", no, E::Text, "txtLineAuto");
     add("Preferences", "Trailer", no, E::Text, "txtAutoTrailer");
+    // Newer than the rest; files without it ask which database to open, as
+    // they always did.
+    add("Preferences", "AskDatabaseAtStart", "True", E::Boolean, no);
 
     add("Settings", "Title", titleValue, E::Constant, no);
     return t;

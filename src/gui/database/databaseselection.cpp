@@ -47,6 +47,7 @@ bool sameFile(const QString &a, const QString &b)
 
 const QString backDateKey = QStringLiteral("BackDate");
 const QString backupRemKey = QStringLiteral("BackupRem");
+const QString askAtStartKey = QStringLiteral("AskDatabaseAtStart");
 const QString fileNameNote = QStringLiteral("The database file's name is kodalin.mdb");
 const QString selectPrompt = QStringLiteral("Please select the Database to open");
 
@@ -121,7 +122,12 @@ void DatabaseSelection::writeBackupSettings()
     const int reminder = m_seams.reminderSwitch ? m_seams.reminderSwitch() : m_seams.settings.backupRem;
     m_seams.settings.backupRem = qint16(reminder);
     m_seams.settings.setValue(backupRemKey, QString::number(reminder));
-    for (const QString &key : {backupRemKey, backDateKey}) {
+    storeNow({backupRemKey, backDateKey});
+}
+
+void DatabaseSelection::storeNow(std::initializer_list<QString> keys)
+{
+    for (const QString &key : keys) {
         const SettingDef *def = SettingsTable::find(key);
         m_seams.store.write(def ? def->section : QStringLiteral("Preferences"), key, m_seams.settings.value(key));
     }
@@ -134,16 +140,40 @@ void DatabaseSelection::selectDatabase()
 {
     m_nextReminder = lastBackupDate().addDays(reminderDays);
     guarded([this] {
-        const Prompts::Answer answer = m_seams.prompts.show(
+        if (!asksAtStart()) {
+            m_database.openDefaultDatabase();
+            return;
+        }
+        const Prompts::Reply reply = m_seams.prompts.ask(
             {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, QStringLiteral("Database Maintaince"),
              joined({QStringLiteral("Welcome to Kodalin"), QString(), QStringLiteral("Click Yes for Default Database?"),
                      QString(), QStringLiteral("Click No to select another Database "),
-                     QStringLiteral("or to perform Database Maintaince")})});
-        if (answer == Prompts::Answer::Yes)
+                     QStringLiteral("or to perform Database Maintaince")}),
+             QStringLiteral("Do not ask again")});
+        if (reply.checkBoxTicked)
+            setAskAtStart(false);
+        if (reply.answer == Prompts::Answer::Yes)
             m_database.openDefaultDatabase();
         else
             showMaintenance();
     });
+}
+
+bool DatabaseSelection::asksAtStart() const
+{
+    // Settings from before the question could be turned off lack the key.
+    const QString value = m_seams.settings.value(askAtStartKey);
+    return value.trimmed().isEmpty() || ValueConversion::toBoolean(value);
+}
+
+void DatabaseSelection::setAskAtStart(bool ask)
+{
+    const QString value = ValueConversion::fromBoolean(ask);
+    if (m_seams.settings.value(askAtStartKey) == value)
+        return;
+    m_seams.settings.setValue(askAtStartKey, value);
+    guarded([this] { storeNow({askAtStartKey}); });
+    Q_EMIT askAtStartChanged(ask);
 }
 
 // --- The dialog -------------------------------------------------------------------

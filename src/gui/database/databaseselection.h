@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 struct AppState;
 struct Services;
@@ -71,11 +72,16 @@ public:
 
     // --- Start-up -------------------------------------------------------------
     // The load handler's question right after the backup reminder: Yes opens
-    // the default database, No shows the maintenance dialog. Also takes the
-    // next reminder date (last backup + 15 days), kept until the window is
-    // loaded again.
+    // the default database, No shows the maintenance dialog. Its box "Do not
+    // ask again" turns the question off; then the default database opens
+    // without it. Also takes the next reminder date (last backup + 15 days),
+    // kept until the window is loaded again.
     void selectDatabase();
     QDate nextReminderDate() const;
+    // Whether the question is asked at start (setting AskDatabaseAtStart).
+    // A change is stored at once, as a box ticked in the question expects.
+    bool asksAtStart() const;
+    void setAskAtStart(bool ask);
 
     // --- The dialog and its commands -----------------------------------------
     // Shows frmDialogA modally and runs the command chosen in it.
@@ -103,6 +109,7 @@ public:
 Q_SIGNALS:
     // The user declined to load any database: the DataBase page is refused.
     void databaseUnavailable();
+    void askAtStartChanged(bool ask);
     // Help requests of the maintenance dialog.
     void helpRequested(int command, int topic);
 
@@ -119,6 +126,8 @@ private:
     QString chooseFile(bool save, const QString &title, const QString &fileName, const QString &filter);
     void setLastBackupDate(const QDate &date);
     void writeBackupSettings();
+    // Writes these settings from memory to the store now.
+    void storeNow(std::initializer_list<QString> keys);
     // The open database is closed before its file is replaced.
     void releaseIfOpen(const QString &path);
     void refuseOpenDestination(const QString &destination);

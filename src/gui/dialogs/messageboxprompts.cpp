@@ -1,6 +1,7 @@
 #include "gui/dialogs/messageboxprompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,6 +16,11 @@ QString MessageBoxPrompts::displayText(const QString &text)
 }
 
 Prompts::Answer MessageBoxPrompts::show(const Message &message)
+{
+    return ask(message).answer;
+}
+
+Prompts::Reply MessageBoxPrompts::ask(const Message &message)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(message.title);
@@ -45,10 +51,16 @@ Prompts::Answer MessageBoxPrompts::show(const Message &message)
     // Closing the box with Escape or its close button: Cancel where there is
     // one, otherwise the last button.
     box.setEscapeButton(buttons.back().first);
+    if (!message.checkBox.isEmpty()) {
+        auto *checkBox = new QCheckBox(message.checkBox, &box);
+        checkBox->setObjectName(QStringLiteral("promptCheckBox"));
+        box.setCheckBox(checkBox);
+    }
 
     const auto clicked = QMessageBox::StandardButton(box.exec());
+    const bool ticked = box.checkBox() && box.checkBox()->isChecked();
     for (const auto &b : buttons)
         if (b.first == clicked)
-            return b.second;
-    return buttons.back().second;
+            return {b.second, ticked};
+    return {buttons.back().second, ticked};
 }

@@ -9,6 +9,7 @@ class MessageBoxPrompts : public Prompts
 {
 public:
     Answer show(const Message &message) override;
+    Reply ask(const Message &message) override;
 
     // CR LF and lone CR become line breaks for display.
     static QString displayText(const QString &text);

@@ -35,7 +35,12 @@ MainMenus::MainMenus(QMenuBar *bar, QWidget *window)
     maintenance->setObjectName(QStringLiteral("mnuDataMaint"));
     m_menus.insert(maintenance->objectName(), maintenance);
     m_actions.insert(maintenance->objectName(), maintenance->menuAction());
-    addEntries(maintenance, {{"&Back Up Database", "mnuDataBackUp", nullptr}, {"&Last Back-up Date", "mnuLastBackup", nullptr}});
+    addEntries(maintenance, {{"&Back Up Database", "mnuDataBackUp", nullptr},
+                             {"&Last Back-up Date", "mnuLastBackup", nullptr},
+                             {nullptr, "mnuDataMaintSep", nullptr},
+                             {"&Selection and Maintenance...", "mnuDataMaintDialog", nullptr},
+                             {"As&k at Start", "mnuAskAtStart", nullptr}});
+    m_actions.value(QStringLiteral("mnuAskAtStart"))->setCheckable(true);
     data->setEnabled(false);
     m_actions.value(QStringLiteral("mnuDataDelete"))->setEnabled(false);
     m_actions.value(QStringLiteral("mnuDataSave"))->setEnabled(false);

@@ -350,6 +350,13 @@ void MainWindow::connectDatabase()
             &DatabaseSelection::backupFromMenu);
     connect(m_menus->action(QStringLiteral("mnuLastBackup")), &QAction::triggered, m_selection,
             &DatabaseSelection::showLastBackupDate);
+    // The maintenance dialog, also when the question at start is not asked.
+    connect(m_menus->action(QStringLiteral("mnuDataMaintDialog")), &QAction::triggered, m_selection,
+            &DatabaseSelection::showMaintenance);
+    QAction *askAtStart = m_menus->action(QStringLiteral("mnuAskAtStart"));
+    askAtStart->setChecked(m_selection->asksAtStart());
+    connect(askAtStart, &QAction::toggled, m_selection, &DatabaseSelection::setAskAtStart);
+    connect(m_selection, &DatabaseSelection::askAtStartChanged, askAtStart, &QAction::setChecked);
 }
 
 bool MainWindow::queryUnload()

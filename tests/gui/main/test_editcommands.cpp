@@ -237,7 +237,8 @@ void TestEditCommands::rightClickOpensTheProgramsPopup()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->selectTab(tab);
-    QWidget *viewport = (tab == 9 ? window->databasePageWidget()->RichTextBox8 : box(tab))->viewport();
+    QWidget *viewport =
+        (tab == 9 ? control<PageTextEdit>(window->databasePageWidget(), "RichTextBox8") : box(tab))->viewport();
     QVERIFY(viewport->isVisible());
 
     // Whatever menu opens is noted and closed: Qt's own would otherwise wait
