@@ -78,6 +78,18 @@ void InsertChannel::take(QLocalSocket *socket)
         caller->flush();
         caller->disconnectFromServer();
     };
+    if (line == QLatin1String("show")) {
+        // Not from inside the socket's own signal, as for an insertion.
+        QMetaObject::invokeMethod(
+            this,
+            [this, answer] {
+                if (m_show)
+                    m_show();
+                answer(QString());
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (!line.startsWith(QLatin1String("insert "))) {
         answer(QStringLiteral("unknown request"));
         return;
@@ -95,27 +107,51 @@ void InsertChannel::take(QLocalSocket *socket)
         Qt::QueuedConnection);
 }
 
-int InsertChannel::request(const QString &what, QString *message, const QString &path, int timeoutMs)
+namespace {
+
+enum class Exchange { NotRunning, TimedOut, Ended, Answered };
+
+// The client's half of one request: sends the line and reads the answer line.
+Exchange exchange(const QString &path, const QByteArray &request, int timeoutMs, QByteArray *answer)
 {
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(3000)) {
-        *message = QStringLiteral("Kodalin is not running: start it first, then ask it to insert.");
-        return 1;
-    }
-    socket.write(QStringLiteral("insert %1\n").arg(what).toUtf8());
+    if (!socket.waitForConnected(3000))
+        return Exchange::NotRunning;
+    socket.write(request);
     socket.flush();
     const QDeadlineTimer deadline(timeoutMs);
+    while (!answer->contains('\n')) {
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+            return deadline.hasExpired() ? Exchange::TimedOut : Exchange::Ended;
+        *answer += socket.readAll();
+    }
+    return Exchange::Answered;
+}
+
+} // namespace
+
+bool InsertChannel::requestShow(const QString &path, int timeoutMs)
+{
     QByteArray answer;
-    while (!answer.contains('\n')) {
-        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            *message = deadline.hasExpired()
-                           ? QStringLiteral("Kodalin did not answer the insertion request within %1 seconds.")
-                                 .arg(timeoutMs / 1000)
-                           : QStringLiteral("Kodalin ended the insertion request without an answer.");
-            return 1;
-        }
-        answer += socket.readAll();
+    return exchange(path, "show\n", timeoutMs, &answer) == Exchange::Answered && answer.trimmed() == "ok";
+}
+
+int InsertChannel::request(const QString &what, QString *message, const QString &path, int timeoutMs)
+{
+    QByteArray answer;
+    switch (exchange(path, QStringLiteral("insert %1\n").arg(what).toUtf8(), timeoutMs, &answer)) {
+    case Exchange::NotRunning:
+        *message = QStringLiteral("Kodalin is not running: start it first, then ask it to insert.");
+        return 1;
+    case Exchange::TimedOut:
+        *message = QStringLiteral("Kodalin did not answer the insertion request within %1 seconds.").arg(timeoutMs / 1000);
+        return 1;
+    case Exchange::Ended:
+        *message = QStringLiteral("Kodalin ended the insertion request without an answer.");
+        return 1;
+    case Exchange::Answered:
+        break;
     }
     const QString text = QString::fromUtf8(answer).trimmed();
     if (text == QLatin1String("ok")) {

@@ -8,10 +8,11 @@
 class QLocalServer;
 class QLocalSocket;
 
-// Lets a second start with --insert ask the running program for an
-// insertion: a local socket in the user's runtime folder, owned by the one
-// running copy. One request per connection: "insert WHAT\n", answered
-// "ok\n" or "failed REASON\n".
+// Lets a second start ask the running program: a local socket in the user's
+// runtime folder, owned by the one running copy. One request per connection:
+// "insert WHAT\n" (kodalin --insert), answered "ok\n" or "failed REASON\n";
+// "show\n" (a second copy, refused), answered "ok\n" once the running copy
+// has been asked to show itself.
 class InsertChannel : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     explicit InsertChannel(Handler handler, QObject *parent = nullptr);
     ~InsertChannel() override;
 
+    // What "show" does; nothing when unset.
+    void setShowHandler(std::function<void()> show) { m_show = std::move(show); }
+
     // Starts listening, in place of a socket a crashed copy left behind;
     // false (and a warning) when the socket cannot be made.
     bool listen(const QString &path = defaultPath());
@@ -43,11 +47,15 @@ public:
     // the exit code for the process and fills message for the user.
     static int request(const QString &what, QString *message, const QString &path = defaultPath(),
                        int timeoutMs = callerTimeoutMs);
+    // The client side of "show": true when the running copy answered.
+    static bool requestShow(const QString &path = defaultPath(), int timeoutMs = showTimeoutMs);
+    static constexpr int showTimeoutMs = 3000;
 
 private:
     void serve();
     void take(QLocalSocket *socket);
 
     Handler m_handler;
+    std::function<void()> m_show;
     QLocalServer *m_server;
 };

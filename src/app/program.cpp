@@ -359,6 +359,13 @@ void Program::goSetup()
     window->activateWindow();
 }
 
+void Program::bringBarToFront()
+{
+    // Not while an insertion waits for its target: the target keeps the focus.
+    if (m_bar && !m_seams.desktop.isBusy())
+        m_bar->bringToFront();
+}
+
 void Program::showSplash()
 {
     BusyCursor busy;

@@ -107,6 +107,9 @@ public:
 
     // Shows the main window in its normal state.
     void goSetup();
+    // A second copy was started: the Button Bar is shown in front, active
+    // (asked of the window manager).
+    void bringBarToFront();
     void showSplash();
 
     // Help requests keep their command (15 contents, 11 finder, 1 topic) and

@@ -101,6 +101,9 @@ int run(QApplication &app)
         prompts.inform(Prompts::Icon::Information, programTitle,
                        QStringLiteral("Program is already running!") + crlf
                            + QStringLiteral("Only 1 copy is permitted to run at a time."));
+        // The user goes on in the running copy: its bar comes to the front,
+        // after the box, which would otherwise take the focus from it.
+        InsertChannel::requestShow();
         return 0;
     }
     ProcessTerminator terminator;
@@ -119,6 +122,7 @@ int run(QApplication &app)
     InsertChannel channel([&program](const QString &what, const InsertChannel::Answer &answer) {
         program.insertOnRequest(what, answer);
     });
+    channel.setShowHandler([&program] { program.bringBarToFront(); });
     // The program ends through the terminator, past all destructors: the
     // socket file goes with it. Released before the lock, so that a copy
     // started next cannot lose its own socket to this clean-up.

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@ private Q_SLOTS:
     void callerThatLeavesDuringTheBoxDoesNotHarmTheProgram();
     void answerComesBeforeTheBoxIsAnswered();
     void socketOfACrashedCopyIsReplacedAndRemovedAtClose();
+    void secondCopyAsksToBeShown();
 
 private:
     // Connects and sends a request without waiting: the channel answers on
@@ -121,6 +125,23 @@ void TestInsertChannel::socketOfACrashedCopyIsReplacedAndRemovedAtClose()
 
     channel.close();
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestInsertChannel::secondCopyAsksToBeShown()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kodalin.socket");
+    QVERIFY(!InsertChannel::requestShow(path)); // nobody listens
+
+    int shown = 0;
+    InsertChannel channel([](const QString &, const InsertChannel::Answer &) { QFAIL("no insertion was asked for"); });
+    channel.setShowHandler([&shown] { ++shown; });
+    QVERIFY(channel.listen(path));
+    // As a second copy asks, waiting for its answer: answered once shown.
+    std::future<bool> answered = std::async(std::launch::async, [path] { return InsertChannel::requestShow(path); });
+    QTRY_VERIFY(answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    QVERIFY(answered.get());
+    QCOMPARE(shown, 1);
 }
 
 QTEST_GUILESS_MAIN(TestInsertChannel)

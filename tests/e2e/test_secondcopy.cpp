@@ -1,5 +1,7 @@
 // Starts the real program twice on a real X server: the second copy must
-// refuse to run, say why, and touch nothing.
+// refuse to run, say why, and touch nothing; the running copy's Button Bar
+// comes to the front, the active window.
+#include "targetprocess.h"
 #include "xdotool.h"
 
 #include <QCryptographicHash>
@@ -18,6 +20,7 @@ private Q_SLOTS:
 
 private:
     static QByteArray digest(const QString &folder);
+    static QString activeWindow() { return Xdotool::run({"getactivewindow"}).value(0); }
 };
 
 QByteArray TestSecondCopy::digest(const QString &folder)
@@ -59,25 +62,40 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
     first.setWorkingDirectory(data);
     first.start(program, {});
     QVERIFY(first.waitForStarted());
-    // Running once its windows are up (the splash first, then the bar).
-    QTRY_VERIFY_WITH_TIMEOUT(!Xdotool::windowsOf(first.processId()).isEmpty(), 20000);
+    // Running once it has started up (the question which database to open,
+    // the splash, then the bar) and listens for later starts.
+    QTRY_VERIFY_WITH_TIMEOUT((Xdotool::answerBox("Database Maintaince"), QFile::exists(runtime + "/kodalin.socket")),
+                             30000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config + "/Kodalin/Kodalin.ini"), 20000);
+    const QStringList firstWindows = Xdotool::windowsOf(first.processId());
+    QCOMPARE(firstWindows.size(), 1); // the bar
+    const QString bar = firstWindows.first();
     const QByteArray configBefore = digest(config + "/Kodalin");
     const QByteArray dataBefore = digest(data);
+
+    // The user works in another program.
+    TargetProcess other(QStringLiteral("Another program"));
+    QVERIFY(other.waitUntilShown());
+    const QString otherWindow = QString::number(other.id());
+    Xdotool::run({"windowactivate", "--sync", otherWindow, "mousemove", "--window", otherWindow, "20", "20", "click", "1"});
+    QCOMPARE(activeWindow(), otherWindow);
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.setWorkingDirectory(data);
     second.start(program, {});
     QVERIFY(second.waitForStarted());
-    // The box is the second copy's only window; OK (Enter, typed into the
-    // focused window) closes it.
+    // The box is the second copy's only window; the user clicks into it (the
+    // window manager notes the user's latest doing) and OK (Enter, typed into
+    // the focused window) closes it.
     QElapsedTimer waited;
     waited.start();
     while (!second.waitForFinished(300) && waited.elapsed() < 30000) {
         const QStringList boxes = Xdotool::windowsOf(second.processId());
-        if (!boxes.isEmpty())
-            Xdotool::pressReturn(boxes.first());
+        if (boxes.isEmpty())
+            continue;
+        Xdotool::run({"mousemove", "--window", boxes.first(), "10", "10", "click", "1"});
+        Xdotool::pressReturn(boxes.first());
     }
     QCOMPARE(second.state(), QProcess::NotRunning);
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
@@ -87,6 +105,7 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
     QCOMPARE(digest(config + "/Kodalin"), configBefore);
     QCOMPARE(digest(data), dataBefore);
     QCOMPARE(first.state(), QProcess::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), bar, 10000);
 
     first.kill();
     first.waitForFinished(5000);

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void eventSwitchesFollowEachOther();
     void savedPositionChangesOnlyWhenAsked();
     void trayMenuAndCommands();
+    void secondStartBringsTheBarToTheFront();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -220,6 +221,23 @@ void TestButtonBar::trayMenuAndCommands()
     Q_EMIT tray->MenuClick(5, "close");
     QTRY_COMPARE(run.terminator.count(), 1);
     QVERIFY(!bar->tray());
+}
+
+void TestButtonBar::secondStartBringsTheBarToTheFront()
+{
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main());
+    ButtonBar *bar = run.bar();
+    bar->hide();
+    // While an insertion waits for its target, the target keeps the focus.
+    run.desktop.busy = true;
+    run.program.bringBarToFront();
+    QVERIFY(!bar->isVisible());
+
+    run.desktop.busy = false;
+    run.program.bringBarToFront();
+    QVERIFY(bar->isVisible());
+    QTRY_VERIFY(bar->isActiveWindow());
 }
 
 QTEST_MAIN(TestButtonBar)
