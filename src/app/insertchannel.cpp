@@ -145,7 +145,8 @@ int InsertChannel::request(const QString &what, QString *message, const QString 
         *message = QStringLiteral("Kodalin is not running: start it first, then ask it to insert.");
         return 1;
     case Exchange::TimedOut:
-        *message = QStringLiteral("Kodalin did not answer the insertion request within %1 seconds.").arg(timeoutMs / 1000);
+        *message =
+            QStringLiteral("Kodalin did not answer the insertion request within %1 seconds.").arg(timeoutMs / 1000);
         return 1;
     case Exchange::Ended:
         *message = QStringLiteral("Kodalin ended the insertion request without an answer.");

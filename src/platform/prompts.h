@@ -20,7 +20,7 @@ public:
         QString title;
         QString text;
         // A check box below the text, such as "Do not ask again"; none when
-        // empty.
+        // empty. (Initialised, so that the boxes without one need not say so.)
         QString checkBox = QString();
     };
 
