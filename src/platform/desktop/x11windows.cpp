@@ -18,23 +18,31 @@ unsigned long X11Windows::atom(const char *name)
     return XInternAtom(m_display, name, False);
 }
 
-QList<WindowId> X11Windows::windowListProperty(WindowId window, const char *property)
+QList<unsigned long> X11Windows::longProperty(WindowId window, const char *property, unsigned long type)
 {
-    Atom type = 0;
+    Atom actualType = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char *raw = nullptr;
     X11ErrorTrap trap(m_display);
-    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1 << 20, False, XA_WINDOW,
-                                          &type, &format, &count, &after, &raw);
+    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1 << 20, False, type, &actualType,
+                                          &format, &count, &after, &raw);
     XPtr<unsigned char> data(raw);
-    QList<WindowId> result;
-    if (status != Success || trap.failed() || type != XA_WINDOW || format != 32)
+    QList<unsigned long> result;
+    if (status != Success || trap.failed() || actualType != type || format != 32)
         return result;
-    const auto *ids = reinterpret_cast<const unsigned long *>(data.get()); // format 32 is long in Xlib
+    const auto *values = reinterpret_cast<const unsigned long *>(data.get()); // format 32 is long in Xlib
     for (unsigned long i = 0; i < count; ++i)
-        result.append(ids[i]);
+        result.append(values[i] & 0xFFFFFFFFul);
+    return result;
+}
+
+QList<WindowId> X11Windows::windowListProperty(WindowId window, const char *property)
+{
+    QList<WindowId> result;
+    for (unsigned long id : longProperty(window, property, XA_WINDOW))
+        result.append(id);
     return result;
 }
 
@@ -172,18 +180,10 @@ constexpr unsigned long everyWorkspace = 0xFFFFFFFFul; // _NET_WM_DESKTOP of a w
 
 bool X11Windows::cardinal(WindowId window, const char *property, unsigned long *value)
 {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *raw = nullptr;
-    X11ErrorTrap trap(m_display);
-    const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1, False, XA_CARDINAL, &type,
-                                          &format, &count, &after, &raw);
-    XPtr<unsigned char> data(raw);
-    if (status != Success || trap.failed() || type != XA_CARDINAL || format != 32 || count < 1)
+    const QList<unsigned long> values = longProperty(window, property, XA_CARDINAL);
+    if (values.isEmpty())
         return false;
-    *value = *reinterpret_cast<const unsigned long *>(data.get()) & 0xFFFFFFFFul; // format 32 is long in Xlib
+    *value = values.first();
     return true;
 }
 

@@ -46,6 +46,8 @@ public:
 
 private:
     unsigned long atom(const char *name);
+    // A property of 32-bit values of the given type (empty when it has another).
+    QList<unsigned long> longProperty(WindowId window, const char *property, unsigned long type);
     // A CARDINAL property's first value.
     bool cardinal(WindowId window, const char *property, unsigned long *value);
     bool sendToRoot(WindowId window, const char *messageType, long first, long second);
