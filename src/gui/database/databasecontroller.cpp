@@ -164,7 +164,8 @@ bool DatabaseController::isReadOnly() const
 
 void DatabaseController::integrityCheckFinished()
 {
-    if (!m_database || !m_database->integrityCheck().isFinished() || m_damageReported)
+    // A write waiting for the check reports the damage itself.
+    if (!m_database || !m_database->integrityCheck().isFinished() || m_damageReported || m_awaitingCheck)
         return;
     const std::optional<RuntimeError> damage = m_database->integrityCheck().damage();
     if (!damage)
@@ -180,8 +181,15 @@ void DatabaseController::awaitIntegrityCheck()
         return;
     IntegrityCheck &check = m_database->integrityCheck();
     if (!check.isFinished()) {
-        BusyTask::run(m_page, QStringLiteral("Checking the database..."), BusyTask::Cancel::NotOffered,
-                      [&check](const BackgroundTask::CancelFlag &) { check.waitForResult(); });
+        m_awaitingCheck = true;
+        try {
+            BusyTask::run(m_page, QStringLiteral("Checking the database..."), BusyTask::Cancel::NotOffered,
+                          [&check](const BackgroundTask::CancelFlag &) { check.waitForResult(); });
+        } catch (...) {
+            m_awaitingCheck = false;
+            throw;
+        }
+        m_awaitingCheck = false;
     }
     // The write that waited is refused with the damage itself: one message.
     if (const std::optional<RuntimeError> damage = check.damage()) {
@@ -260,6 +268,10 @@ bool DatabaseController::validate(Action action)
     if (!adding && !rs.hasCurrentRecord())
         return true;
     const bool dataChanged = !m_binding->changedFields().isEmpty();
+    // Damage found but not told yet: the edits are refused with it (and stay
+    // on screen), not dropped unseen as on a read-only file.
+    if (dataChanged && !m_damageReported && m_database->integrityCheck().damage())
+        awaitIntegrityCheck();
     if (isReadOnly()) {
         // Nothing can be kept: what a pick list put into a field goes, and
         // the user is never held on a record that cannot be written.

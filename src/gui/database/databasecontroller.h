@@ -199,4 +199,5 @@ private:
     bool m_saveRefused = false; // validation answered OK: the record waits to be completed
     bool m_addBlocked = false;
     bool m_damageReported = false;
+    bool m_awaitingCheck = false;
 };
