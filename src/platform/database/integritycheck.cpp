@@ -33,6 +33,12 @@ IntegrityCheck::IntegrityCheck(QString path, std::function<void()> finished)
 IntegrityCheck::~IntegrityCheck()
 {
     m_stop = true;
+    {
+        // The check is one long step of SQLite's: only an interrupt ends it early.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_connection)
+            sqlite3_interrupt(m_connection);
+    }
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -88,6 +94,21 @@ void IntegrityCheck::run()
         SQLite::Database db(QFile::encodeName(m_path).toStdString(), SQLite::OPEN_READONLY);
         db.setBusyTimeout(SnippetDatabase::lockWaitMs);
         sqlite3_progress_handler(db.getHandle(), 1000, &stopRequested, &m_stop);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_connection = db.getHandle();
+        }
+        struct Release
+        {
+            IntegrityCheck &check;
+            ~Release()
+            {
+                std::lock_guard<std::mutex> lock(check.m_mutex);
+                check.m_connection = nullptr;
+            }
+        } release{*this};
+        if (m_stop)
+            return;
         SQLite::Statement check(db, "PRAGMA quick_check(3)");
         QStringList problems;
         while (check.executeStep())

@@ -11,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+struct sqlite3;
+
 // The full structure check of a database file (PRAGMA quick_check), which
 // reads every page: on a large file that is seconds, so an open does only
 // the cheap checks and this one runs afterwards on a read-only connection
@@ -57,5 +59,6 @@ private:
     bool m_finishedFlag = false;
     std::optional<RuntimeError> m_damage;
     std::atomic_bool m_stop{false};
+    sqlite3 *m_connection = nullptr; // while the check runs, for sqlite3_interrupt()
     std::thread m_thread;
 };
