@@ -12,17 +12,6 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
-namespace {
-
-// Asked every few hundred virtual machine steps: a non-zero answer
-// interrupts the check, so closing a large database never waits for it.
-int stopRequested(void *flag)
-{
-    return static_cast<std::atomic_bool *>(flag)->load() ? 1 : 0;
-}
-
-} // namespace
-
 IntegrityCheck::IntegrityCheck(QString path, std::function<void()> finished)
     : m_path(std::move(path))
     , m_finished(std::move(finished))
@@ -93,7 +82,6 @@ void IntegrityCheck::run()
     try {
         SQLite::Database db(QFile::encodeName(m_path).toStdString(), SQLite::OPEN_READONLY);
         db.setBusyTimeout(SnippetDatabase::lockWaitMs);
-        sqlite3_progress_handler(db.getHandle(), 1000, &stopRequested, &m_stop);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_connection = db.getHandle();
