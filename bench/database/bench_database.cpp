@@ -3,6 +3,7 @@
 //   bench_database --generate <file>      make the database (if missing)
 //   KODALIN_BENCH_DB=<file> bench_database [--benchmark_* options]
 // compare.py runs both and the same queries in the sqlite3 shell.
+#include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
 
@@ -94,6 +95,28 @@ void Open(benchmark::State &state)
     }
 }
 
+// What the DataBase page waits for: the open's checks, the first record and
+// the record count (its one scan of the table).
+void OpenAndCount(benchmark::State &state)
+{
+    for (auto _ : state) {
+        SnippetDatabase database = SnippetDatabase::open(databasePath());
+        RecordSet records(database);
+        benchmark::DoNotOptimize(records.text(QStringLiteral("Function1")));
+        benchmark::DoNotOptimize(records.recordCount());
+    }
+}
+
+// The background check to its end: what a write right after the open waits for.
+void OpenAndFullCheck(benchmark::State &state)
+{
+    for (auto _ : state) {
+        SnippetDatabase database = SnippetDatabase::open(databasePath());
+        database.integrityCheck().waitForResult();
+        benchmark::DoNotOptimize(database.integrityCheck().damage());
+    }
+}
+
 void RecordCountFirst(benchmark::State &state)
 {
     SnippetDatabase database = SnippetDatabase::open(databasePath());
@@ -165,6 +188,8 @@ void FindNextMarker(benchmark::State &state)
 } // namespace
 
 BENCHMARK(Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndFullCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordCountFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordCountCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveNextAndRead)->Unit(benchmark::kMicrosecond);

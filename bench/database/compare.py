@@ -17,7 +17,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # benchmark name -> (SQL the sqlite3 shell runs, fresh process for every run,
 # times the statement is repeated on one timed line: the shell's timer has 1 ms steps)
 QUERIES = {
-    "Open": ("PRAGMA quick_check; SELECT Function1 FROM Code ORDER BY rowid LIMIT 1;", True, 1),
+    "Open": ("PRAGMA schema_version; SELECT Function1 FROM Code ORDER BY rowid LIMIT 1;", True, 1),
+    "OpenAndCount": ("SELECT Function1 FROM Code ORDER BY rowid LIMIT 1; SELECT COUNT(*) FROM Code;", True, 1),
+    "OpenAndFullCheck": ("PRAGMA quick_check;", True, 1),
     "RecordCountFirst": ("SELECT COUNT(*) FROM Code;", False, 1),
     "MoveNextAndRead": ("SELECT Function1, ProgramCode FROM Code WHERE rowid > 5000 ORDER BY rowid LIMIT 1;",
                         False, 2000),

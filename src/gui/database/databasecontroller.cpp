@@ -9,6 +9,7 @@
 #include "gui/database/recordbinding.h"
 #include "core/database/utility.h"
 #include "platform/database/databaseerrors.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
 #include "platform/dialogs.h"
@@ -105,15 +106,27 @@ bool DatabaseController::setDatabaseFile(const QString &path)
         return false;
     unbind();
     try {
-        // The checks read the whole file: they run on a connection of the
-        // worker's, which then comes over with the open database.
+        // The open and the record count (the one scan of the table) run on
+        // the worker; its connection then comes over with the open database.
         std::unique_ptr<SnippetDatabase> database;
+        std::unique_ptr<RecordSet> records;
         BusyTask::run(m_page, QStringLiteral("Opening the database..."), BusyTask::Cancel::NotOffered,
-                      [&database, &path](const BackgroundTask::CancelFlag &) {
+                      [&database, &records, &path](const BackgroundTask::CancelFlag &) {
                           database = std::make_unique<SnippetDatabase>(SnippetDatabase::open(path));
+                          records = std::make_unique<RecordSet>(*database);
+                          records->recordCount();
                       });
-        m_records = std::make_unique<RecordSet>(*database);
+        m_records = std::move(records);
         m_database = std::move(database);
+        m_damageReported = false;
+        // The full check goes on in the background; its result is taken
+        // here on the GUI thread. It may have finished already.
+        const auto announce = [this] {
+            QMetaObject::invokeMethod(this, &DatabaseController::integrityCheckFinished, Qt::QueuedConnection);
+        };
+        m_database->integrityCheck().setFinishedCallback(announce);
+        if (m_database->integrityCheck().isFinished())
+            announce();
     } catch (const RuntimeError &) {
         unbind();
         Q_EMIT databaseUnavailable();
@@ -149,8 +162,60 @@ bool DatabaseController::isReadOnly() const
     return m_database && m_database->isReadOnly();
 }
 
+void DatabaseController::integrityCheckFinished()
+{
+    // A write waiting for the check reports the damage itself.
+    if (!m_database || !m_database->integrityCheck().isFinished() || m_damageReported || m_awaitingCheck)
+        return;
+    const std::optional<RuntimeError> damage = m_database->integrityCheck().damage();
+    if (!damage)
+        return;
+    m_damageReported = true;
+    showReadOnly();
+    m_seams.errors.warn(damage->description());
+}
+
+void DatabaseController::awaitIntegrityCheck()
+{
+    if (!m_database)
+        return;
+    IntegrityCheck &check = m_database->integrityCheck();
+    if (!check.isFinished()) {
+        m_awaitingCheck = true;
+        try {
+            BusyTask::run(m_page, QStringLiteral("Checking the database..."), BusyTask::Cancel::NotOffered,
+                          [&check](const BackgroundTask::CancelFlag &) { check.waitForResult(); });
+        } catch (...) {
+            m_awaitingCheck = false;
+            throw;
+        }
+        m_awaitingCheck = false;
+    }
+    // The write that waited is refused with the damage itself: one message.
+    if (const std::optional<RuntimeError> damage = check.damage()) {
+        if (!m_damageReported) {
+            m_damageReported = true;
+            showReadOnly();
+        }
+        throw *damage;
+    }
+}
+
+void DatabaseController::showReadOnly()
+{
+    // Edits on screen stay visible, so they can still be copied out.
+    setFieldsEnabled(m_records && (m_records->hasCurrentRecord() || m_records->editMode() == EditMode::Adding));
+    updateCommands();
+    refreshRecordCount();
+    refreshDeleteState();
+}
+
 void DatabaseController::requireWritable() const
 {
+    if (m_database) {
+        if (const std::optional<RuntimeError> damage = m_database->integrityCheck().damage())
+            throw *damage;
+    }
     if (isReadOnly())
         throw RuntimeError(DatabaseError::ReadOnly,
                            QStringLiteral("Cannot update. The database '%1' is read-only.")
@@ -203,6 +268,10 @@ bool DatabaseController::validate(Action action)
     if (!adding && !rs.hasCurrentRecord())
         return true;
     const bool dataChanged = !m_binding->changedFields().isEmpty();
+    // Damage found but not told yet: the edits are refused with it (and stay
+    // on screen), not dropped unseen as on a read-only file.
+    if (dataChanged && !m_damageReported && m_database->integrityCheck().damage())
+        awaitIntegrityCheck();
     if (isReadOnly()) {
         // Nothing can be kept: what a pick list put into a field goes, and
         // the user is never held on a record that cannot be written.
@@ -243,6 +312,7 @@ bool DatabaseController::validate(Action action)
 
 void DatabaseController::writeRecord()
 {
+    awaitIntegrityCheck();
     RecordSet &rs = records();
     const bool adding = rs.editMode() == EditMode::Adding;
     const QStringList fields = m_binding->changedFields();
@@ -369,6 +439,7 @@ void DatabaseController::dbAddNew()
 {
     try {
         RecordSet &rs = records();
+        awaitIntegrityCheck();
         requireWritable();
         if (!validate(Action::AddNew))
             return;
@@ -402,6 +473,7 @@ void DatabaseController::dbDelete()
 {
     try {
         RecordSet &rs = records();
+        awaitIntegrityCheck();
         requireWritable();
         if (rs.recordCount() <= 2) {
             m_seams.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Delete Note"),

@@ -40,6 +40,12 @@ class SnippetDatabase;
 // shown for reading: the field controls take no typing, Add, Save, Delete
 // and the location's Open are disabled, and the record counter says
 // "(read-only)". Leaving a record never writes then, so it never fails.
+//
+// The full structure check of an opened file runs in the background
+// (IntegrityCheck). A write that comes first waits for it (BusyTask); when
+// it finds damage the user is told through ErrorReporter (or the waiting
+// write is refused with that message) and the database is shown read-only
+// for the rest of the session.
 class DatabaseController : public QObject
 {
     Q_OBJECT
@@ -94,6 +100,8 @@ public:
     // The record set of the open database, nullptr while none is open. Moves
     // made on it directly are not seen by the page: use moveRecord().
     RecordSet *recordSet() const;
+    // The open database, nullptr while none is open.
+    const SnippetDatabase *database() const { return m_database.get(); }
 
     // --- Main-window load ----------------------------------------------
     // The last step of the load: the record after the first is shown (the
@@ -174,6 +182,9 @@ private:
     void showFontLabels();
     void setFieldsEnabled(bool enabled);
     void requireWritable() const;
+    void integrityCheckFinished();
+    void awaitIntegrityCheck();
+    void showReadOnly();
     void runGuarded(const std::function<void()> &command, bool standardReport);
     void run(Command command);
 
@@ -187,4 +198,6 @@ private:
     RecordCommandState m_commands;
     bool m_saveRefused = false; // validation answered OK: the record waits to be completed
     bool m_addBlocked = false;
+    bool m_damageReported = false;
+    bool m_awaitingCheck = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/database/databasemaintenance.h"
 
 #include "platform/database/databaseerrors.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/snippetdatabase.h"
 #include "platform/database/sqliteerror.h"
 #include "platform/runtimeerror.h"
@@ -193,7 +194,12 @@ void DatabaseMaintenance::backup(const QString &source, const QString &destinati
         throw maintenanceError(DatabaseError::InvalidFileName,
                                QStringLiteral("Cannot back up '%1' onto itself; choose another file name.").arg(source));
     }
-    SnippetDatabase::open(source).backupTo(destination);
+    // A backup reads every page anyway: a damaged file is refused as before.
+    const SnippetDatabase database = SnippetDatabase::open(source);
+    database.integrityCheck().waitForResult();
+    if (auto damage = database.integrityCheck().damage())
+        throw *damage;
+    database.backupTo(destination);
 }
 
 QStringList DatabaseMaintenance::integrityProblems(const QString &path)

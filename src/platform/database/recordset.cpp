@@ -2,12 +2,14 @@
 
 #include "platform/database/criteria.h"
 #include "platform/database/databaseerrors.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/snippetdatabase.h"
 #include "platform/database/sqliteerror.h"
 #include "platform/runtimeerror.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <limits>
@@ -64,6 +66,7 @@ struct RecordSet::Private
     explicit Private(const SnippetDatabase &database, const std::shared_ptr<SQLite::Database> &connection)
         : path(database.path())
         , readOnly(database.isReadOnly())
+        , check(database.m_check)
         , db(connection)
         , first(*db, "SELECT rowid FROM Code ORDER BY rowid LIMIT 1")
         , last(*db, "SELECT rowid FROM Code ORDER BY rowid DESC LIMIT 1")
@@ -80,6 +83,12 @@ struct RecordSet::Private
 
     [[noreturn]] void fail(const SQLite::Exception &e, const QString &action) const
     {
+        const int code = e.getErrorCode() & 0xff;
+        if (check && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)) {
+            check->markDamaged(RuntimeError(DatabaseError::CannotOpen,
+                                            IntegrityCheck::damageText(path, QString::fromUtf8(e.what())),
+                                            databaseErrorSource()));
+        }
         throw sqliteError(e, path, action);
     }
 
@@ -132,6 +141,12 @@ struct RecordSet::Private
         if (readOnly) {
             throw recordError(DatabaseError::ReadOnly,
                               QStringLiteral("Cannot update. The database '%1' is read-only.").arg(path));
+        }
+        // A damaged file is refused before anything is written to it.
+        if (check) {
+            check->waitForResult();
+            if (auto damage = check->damage())
+                throw *damage;
         }
     }
 
@@ -196,6 +211,7 @@ struct RecordSet::Private
 
     QString path;
     bool readOnly;
+    std::shared_ptr<IntegrityCheck> check;
     std::shared_ptr<SQLite::Database> db;
     SQLite::Statement first;
     SQLite::Statement last;
@@ -449,6 +465,7 @@ void RecordSet::update()
         throw recordError(DatabaseError::UpdateWithoutEdit,
                           QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     }
+    d->requireWritable(); // damage may have been found since the buffer opened
     try {
         if (d->mode == EditMode::Adding) {
             const auto before = d->changeKey();

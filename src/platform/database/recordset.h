@@ -49,7 +49,11 @@ class SnippetDatabase;
 //   changes nothing. A find can also run in two halves, its scan elsewhere:
 //   prepareFind() and completeFind().
 // - recordCount() is the exact number of records, also after changes made
-//   through another connection.
+//   through another connection. SQLite keeps no count, so the first call
+//   scans the table once; this record set's adds and deletes then keep it,
+//   and only another connection's changes make it count again.
+// - Writes (addNew, edit, update, remove) wait for the database's background
+//   structure check and raise its 3049 when it found damage.
 class RecordSet
 {
 public:

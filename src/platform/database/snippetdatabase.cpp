@@ -1,6 +1,7 @@
 #include "platform/database/snippetdatabase.h"
 
 #include "platform/database/databaseerrors.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/sqliteerror.h"
 #include "platform/logging.h"
 #include "platform/runtimeerror.h"
@@ -205,8 +206,8 @@ void checkFileAndHeader(const QString &path)
     }
 }
 
-// Structure and schema, on a connection that is already open.
-void checkStructure(SQLite::Database &db, const QString &path)
+// Every page, read through: seconds on a large file.
+void checkPages(SQLite::Database &db, const QString &path)
 {
     try {
         SQLite::Statement check(db, "PRAGMA quick_check");
@@ -219,7 +220,18 @@ void checkStructure(SQLite::Database &db, const QString &path)
                                            "Repair Database.")
                                 .arg(path, problems.join(QStringLiteral("; "))));
         }
+    } catch (const SQLite::Exception &e) {
+        throw sqliteError(e, path, QStringLiteral("open the database"));
+    }
+}
 
+// What an open can afford to check: the schema, table "Code" and its fields,
+// and the pages on the way to its first and last record. The rest of the
+// file is left to the IntegrityCheck after the open.
+void checkSchema(SQLite::Database &db, const QString &path)
+{
+    try {
+        db.execAndGet("PRAGMA schema_version");
         SQLite::Statement table(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'Code' "
                                     "COLLATE NOCASE");
         if (!table.executeStep()) {
@@ -250,6 +262,8 @@ void checkStructure(SQLite::Database &db, const QString &path)
                                            "ROWID); Kodalin cannot keep its record order.")
                                 .arg(path));
         }
+        db.execAndGet("SELECT count(*) FROM (SELECT rowid FROM Code ORDER BY rowid LIMIT 1)");
+        db.execAndGet("SELECT count(*) FROM (SELECT rowid FROM Code ORDER BY rowid DESC LIMIT 1)");
     } catch (const SQLite::Exception &e) {
         throw sqliteError(e, path, QStringLiteral("open the database"));
     }
@@ -313,7 +327,8 @@ void SnippetDatabase::verify(const QString &path)
     if (needsRecovery(path) && canWrite(path))
         return; // only a writing connection can roll the journal back: open() does that
     auto db = connect(path, true);
-    checkStructure(*db, path);
+    checkPages(*db, path);
+    checkSchema(*db, path);
 }
 
 SnippetDatabase SnippetDatabase::open(const QString &path)
@@ -324,11 +339,11 @@ SnippetDatabase SnippetDatabase::open(const QString &path)
     if (checkFirst) {
         // Checked on a read-only connection first: a file that fails never sees a writer.
         auto check = connect(path, true);
-        checkStructure(*check, path);
+        checkSchema(*check, path);
     }
     auto db = connect(path, readOnly);
     if (!checkFirst)
-        checkStructure(*db, path); // the first read rolled the journal back
+        checkSchema(*db, path); // the first read rolled the journal back
     // SQLite falls back to reading only where the system refuses writes.
     readOnly = readOnly || sqlite3_db_readonly(db->getHandle(), "main") == 1;
     if (!readOnly) {
@@ -342,7 +357,9 @@ SnippetDatabase SnippetDatabase::open(const QString &path)
     }
     qCDebug(lcDatabase, "opened %s %s%s", qPrintable(path), readOnly ? "read-only" : "for reading and writing",
             checkFirst ? "" : " after rolling back an interrupted write");
-    return SnippetDatabase(path, std::move(db), readOnly);
+    // Started once the file is the database (a hot journal rolled back).
+    auto pages = std::make_shared<IntegrityCheck>(path);
+    return SnippetDatabase(path, std::move(db), readOnly, std::move(pages));
 }
 
 void SnippetDatabase::create(const QString &path, Content content)
@@ -399,11 +416,18 @@ void SnippetDatabase::create(const QString &path, Content content)
     temporary.setAutoRemove(false);
 }
 
-SnippetDatabase::SnippetDatabase(QString path, std::shared_ptr<SQLite::Database> connection, bool readOnly)
+SnippetDatabase::SnippetDatabase(QString path, std::shared_ptr<SQLite::Database> connection, bool readOnly,
+                                 std::shared_ptr<IntegrityCheck> check)
     : m_path(std::move(path))
     , m_connection(std::move(connection))
+    , m_check(std::move(check))
     , m_readOnly(readOnly)
 {
+}
+
+bool SnippetDatabase::isReadOnly() const
+{
+    return m_readOnly || (m_check && m_check->damage());
 }
 
 SnippetDatabase::SnippetDatabase(SnippetDatabase &&) noexcept = default;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class IntegrityCheck;
+
 namespace SQLite {
 class Database;
 }
@@ -35,9 +37,15 @@ public:
 
     // The validity test: checks the header, the structure (PRAGMA quick_check)
     // and table "Code" on a read-only connection. Never writes to the file.
+    // Reads the whole file.
     static void verify(const QString &path);
 
-    // Opens for reading and writing after verify()'s checks; a file that
+    // Opens for reading and writing after the cheap part of verify()'s
+    // checks: the header, the schema, table "Code" and the pages leading to
+    // its first and last record. The full check (quick_check, which reads
+    // every page) then runs in the background (integrityCheck()); until it
+    // has finished writes wait for it, and when it finds damage the database
+    // is read-only and writes raise its 3049. A file that
     // isWritableFile() refuses, or one in a folder the user may not write
     // (SQLite keeps its journal there), is opened read-only: isReadOnly()
     // says so and updates raise 3027. A hot
@@ -60,7 +68,10 @@ public:
     ~SnippetDatabase();
 
     const QString &path() const { return m_path; }
-    bool isReadOnly() const { return m_readOnly; }
+    // The file may not be written, or the full check found it damaged.
+    bool isReadOnly() const;
+    // The full check started by open(); shared with the record sets.
+    IntegrityCheck &integrityCheck() const { return *m_check; }
 
     // A consistent copy of this open database (SQLite online backup), written
     // beside the destination and then renamed over it, so an older file of
@@ -70,9 +81,11 @@ public:
 private:
     friend class RecordSet;
 
-    SnippetDatabase(QString path, std::shared_ptr<SQLite::Database> connection, bool readOnly);
+    SnippetDatabase(QString path, std::shared_ptr<SQLite::Database> connection, bool readOnly,
+                    std::shared_ptr<IntegrityCheck> check);
 
     QString m_path;
     std::shared_ptr<SQLite::Database> m_connection;
+    std::shared_ptr<IntegrityCheck> m_check;
     bool m_readOnly = false;
 };

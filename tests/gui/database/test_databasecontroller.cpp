@@ -1,8 +1,10 @@
 #include "controls.h"
+#include "databasefixture.h"
 #include "databasepagefixture.h"
 #include "exclusivelock.h"
 #include "gui/dialogs/busytask.h"
 #include "gui/main/pagetextedit.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
 
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void closingWithEditsSavesThem();
     void location();
     void readOnlyDatabaseIsShownForReading();
+    void damageFoundAfterTheOpen_data();
+    void damageFoundAfterTheOpen();
 
 private:
     QString makeDatabase(int records, const QString &name = QStringLiteral("kodalin.mdb"));
@@ -527,6 +531,71 @@ void TestDatabaseController::readOnlyDatabaseIsShownForReading()
             && !control<QComboBox>(m_page, "cmb1db")->lineEdit()->isReadOnly());
     QVERIFY(!control<PageTextEdit>(m_page, "RichTextBox8")->isReadOnly());
     QVERIFY(control<QPushButton>(m_page, "cmdopendb")->isEnabled());
+}
+
+void TestDatabaseController::damageFoundAfterTheOpen_data()
+{
+    QTest::addColumn<QString>("write"); // none: the check ends while the user only reads
+    QTest::newRow("found while reading") << QString();
+    QTest::newRow("save waits for it") << "save";
+    QTest::newRow("add waits for it") << "add";
+    QTest::newRow("delete waits for it") << "delete";
+}
+
+// A page in the middle of the file is damaged: the file opens and shows its
+// records, the background check finds the damage, the user is told once and
+// the database is read-only from then on. Nothing reaches the file.
+void TestDatabaseController::damageFoundAfterTheOpen()
+{
+    QFETCH(QString, write);
+    const QString path = m_dir->filePath(QStringLiteral("damaged.mdb"));
+    QList<DatabaseFixture::Row> rows;
+    for (int i = 1; i <= 200; ++i)
+        rows.append({QStringLiteral("r%1").arg(i), QStringLiteral("g"), QString(10000, QLatin1Char('x'))});
+    DatabaseFixture::createSnippetFile(path, rows);
+    // The code of a record this long continues on overflow pages, which the
+    // record count does not read: damage to one is found by the full check
+    // alone. A b-tree page starts with its type (2, 5, 10, 13), an overflow
+    // page with the number of the next one, far below 2^24 here.
+    QByteArray bytes = DatabaseFixture::readAll(path);
+    int page = bytes.size() / 2 / 4096;
+    while (bytes.at(page * 4096) != 0)
+        ++page;
+    QVERIFY(page * 4096 < bytes.size());
+    bytes.replace(page * 4096, 4096, QByteArray(4096, '\x5a'));
+    QVERIFY(DatabaseFixture::writeAll(path, bytes));
+
+    QVERIFY(m_db->setDatabaseFile(path));
+    QCOMPARE(shown(), QStringLiteral("r1"));
+    m_prompts.answer(Prompts::Answer::Ok);
+    if (write.isEmpty()) {
+        m_db->database()->integrityCheck().waitForResult();
+        QCoreApplication::processEvents();
+    } else if (write == QLatin1String("save")) {
+        control<QLineEdit>(m_page, "txt1db")->setText(QStringLiteral("typed"));
+        m_db->runFromToolbar(DatabaseController::Command::Save);
+        // The edit stays on screen, so it can still be copied out.
+        QCOMPARE(control<QLineEdit>(m_page, "txt1db")->text(), QStringLiteral("typed"));
+    } else {
+        m_db->runFromToolbar(write == QLatin1String("add") ? DatabaseController::Command::Add
+                                                           : DatabaseController::Command::Delete);
+    }
+    // Told once: the finished check does not repeat what a refusal said.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_prompts.shown().size(), 1);
+    const QString message = m_prompts.shown().last().text;
+    for (const QString &says : {path, QStringLiteral("is damaged"), QStringLiteral("Use a backup or Repair Database")})
+        QVERIFY2(message.contains(says), qPrintable(message));
+
+    QVERIFY(m_db->isReadOnly());
+    QCOMPARE(m_counts->last().at(0).toString(), QStringLiteral("Database:  200 Records (read-only)"));
+    const RecordCommandState state = m_db->commandState();
+    QVERIFY(state.readOnly && !state.addEnabled && !state.saveEnabled && !state.deleteEnabled);
+    QVERIFY(control<QLineEdit>(m_page, "txt1db")->isReadOnly());
+    QVERIFY(m_db->queryUnload());
+    m_db->closeDatabase();
+    QCOMPARE(DatabaseFixture::readAll(path), bytes);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
 }
 
 QTEST_MAIN(TestDatabaseController)

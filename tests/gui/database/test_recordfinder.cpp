@@ -7,6 +7,7 @@
 #include "gui/dialogs/busydialog.h"
 #include "gui/dialogs/busytask.h"
 #include "platform/database/databaseerrors.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
 
@@ -405,6 +406,8 @@ void TestRecordFinder::helpIcon()
 void TestRecordFinder::longFindKeepsTheWindowAnswering()
 {
     QVERIFY(m_db->setDatabaseFile(m_largePath));
+    // The background check reads the file as well: it ends before the lock is taken.
+    m_db->database()->integrityCheck().waitForResult();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_finder->openFind(RecordFinder::menuHeight);
@@ -465,6 +468,8 @@ void TestRecordFinder::cancelledFindLeavesTheRecord()
 {
     BusyTask::setDialogDelayMs(0);
     QVERIFY(m_db->setDatabaseFile(m_largePath));
+    // The background check reads the file as well: it ends before the lock is taken.
+    m_db->database()->integrityCheck().waitForResult();
     m_finder->openFind(RecordFinder::menuHeight);
     m_finder->disableFindButtons();
     choose(2, QStringLiteral("LIKE"), QStringLiteral("*FindThisNeedle*"));

@@ -1,6 +1,7 @@
 #include "databasefixture.h"
 
 #include "platform/database/databaseerrors.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
 #include "platform/runtimeerror.h"
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void readOnlyFileIsOpenedForReading_data();
     void readOnlyFileIsOpenedForReading();
     void backupIsACompleteCopy();
+    void fullCheckRunsAfterTheOpen_data();
+    void fullCheckRunsAfterTheOpen();
 
 private:
     QString validFile(const QString &name);
@@ -271,6 +275,72 @@ void TestSnippetDatabase::backupIsACompleteCopy()
     } catch (const RuntimeError &e) {
         QCOMPARE(e.number(), DatabaseError::PathNotFound);
     }
+}
+
+void TestSnippetDatabase::fullCheckRunsAfterTheOpen_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("write");
+    for (const bool damaged : {false, true}) {
+        for (const char *write : {"add", "edit", "delete"})
+            QTest::addRow("%s, %s", damaged ? "damaged" : "sound", write) << damaged << QString::fromLatin1(write);
+    }
+}
+
+// A page in the middle of the file is damaged, the header, the schema and
+// the first and last records are not: the file opens, and the background
+// check finds the damage before anything is written.
+void TestSnippetDatabase::fullCheckRunsAfterTheOpen()
+{
+    QFETCH(bool, damaged);
+    QFETCH(QString, write);
+
+    const QString path = validFile(QStringLiteral("checked.mdb"));
+    if (damaged) {
+        QByteArray bytes = DatabaseFixture::readAll(path);
+        const int middle = bytes.size() / 2 / 4096 * 4096;
+        bytes.replace(middle, 4096, QByteArray(4096, '\x5a'));
+        QVERIFY(DatabaseFixture::writeAll(path, bytes));
+    }
+    const QByteArray before = DatabaseFixture::readAll(path);
+
+    SnippetDatabase database = SnippetDatabase::open(path);
+    RecordSet records(database);
+    QCOMPARE(records.text(QStringLiteral("Function1")), QStringLiteral("f0"));
+    records.moveLast();
+    QCOMPARE(records.text(QStringLiteral("Function1")), QStringLiteral("f199"));
+
+    // The write comes at once; it waits for the check.
+    std::optional<RuntimeError> refusal;
+    try {
+        if (write == QLatin1String("add")) {
+            records.addNew();
+            records.setValue(QStringLiteral("Function1"), QStringLiteral("new"));
+            records.update();
+        } else if (write == QLatin1String("edit")) {
+            records.edit();
+            records.setValue(QStringLiteral("Function1"), QStringLiteral("changed"));
+            records.update();
+        } else {
+            records.remove();
+        }
+    } catch (const RuntimeError &e) {
+        refusal = e;
+    }
+    QVERIFY(database.integrityCheck().isFinished());
+    QCOMPARE(database.integrityCheck().damage().has_value(), damaged);
+    QCOMPARE(database.isReadOnly(), damaged);
+    if (!damaged) {
+        QVERIFY2(!refusal, refusal ? qPrintable(refusal->description()) : "");
+        QVERIFY(DatabaseFixture::readAll(path) != before);
+        return;
+    }
+    QVERIFY(refusal);
+    QCOMPARE(refusal->number(), DatabaseError::CannotOpen);
+    for (const QString &says : {path, QStringLiteral("is damaged"), QStringLiteral("Use a backup or Repair Database")})
+        QVERIFY2(refusal->description().contains(says), qPrintable(refusal->description()));
+    QCOMPARE(DatabaseFixture::readAll(path), before);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
 }
 
 QTEST_GUILESS_MAIN(TestSnippetDatabase)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/runtimeerror.h"
+
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+struct sqlite3;
+
+// The full structure check of a database file (PRAGMA quick_check), which
+// reads every page: on a large file that is seconds, so an open does only
+// the cheap checks and this one runs afterwards on a read-only connection
+// and a thread of its own. Until it has finished nothing may be written
+// (waitForResult()); when it finds damage the database is read-only for the
+// rest of the session. Damage SQLite reports during any other statement
+// counts the same (markDamaged()).
+class IntegrityCheck
+{
+public:
+    // Starts the check at once; `finished` is called on the check's thread
+    // when it has a result (not when it was stopped).
+    explicit IntegrityCheck(QString path, std::function<void()> finished = {});
+    // Stops a check still running (between two pages) and waits for its thread.
+    ~IntegrityCheck();
+    IntegrityCheck(const IntegrityCheck &) = delete;
+    IntegrityCheck &operator=(const IntegrityCheck &) = delete;
+
+    // Called on the check's thread when a result is there; replaces the one
+    // given to the constructor. Set it before relying on it: a check that
+    // finished earlier is not announced again.
+    void setFinishedCallback(std::function<void()> finished);
+
+    bool isFinished() const;
+    void waitForResult() const;
+    // The damage found (3049, naming the file and what is wrong), none while
+    // running or when the file is sound. A check that could not run (the
+    // file locked for long, a read error) finds no damage: the cheap checks
+    // and SQLite's own reports during use still hold.
+    std::optional<RuntimeError> damage() const;
+    void markDamaged(const RuntimeError &error);
+
+    // The text of a damage report for `path` with SQLite's findings.
+    static QString damageText(const QString &path, const QString &findings);
+
+private:
+    void run();
+    void finish(std::optional<RuntimeError> damage);
+
+    QString m_path;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_done;
+    std::function<void()> m_finished;
+    bool m_finishedFlag = false;
+    std::optional<RuntimeError> m_damage;
+    std::atomic_bool m_stop{false};
+    sqlite3 *m_connection = nullptr; // while the check runs, for sqlite3_interrupt()
+    std::thread m_thread;
+};
