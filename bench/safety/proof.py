@@ -15,7 +15,12 @@ user would, with xdotool:
           then "kodalin --insert 1" inserts it into the test target, which
           records every paste; counts the texts that arrived exactly.
 
-Usage: proof.py --build BUILD [--kills N] [--inserts N] [--seed S]
+The typing runs at --typing-delay milliseconds a character: 30 (about 33
+characters a second) is well above the fastest typists; at 2 the program
+cannot keep up with a 1 MiB page, and what is still queued when it is killed
+counts as lost too.
+
+Usage: proof.py --build BUILD [--kills N] [--inserts N] [--seed S] [--typing-delay MS]
 """
 import argparse
 import os
@@ -133,7 +138,7 @@ def write_rtf(path, lines):
                    + body + "\\par\n}")
 
 
-def prove_kills(build, kills, rng):
+def prove_kills(build, kills, rng, delay):
     home = tempfile.mkdtemp(prefix="kodalin-proof-")
     kodalin = Kodalin(build, home)
     base = ["base line %05d of the page that must never be cut short" % n for n in range(BASE_LINES)]
@@ -167,7 +172,7 @@ def prove_kills(build, kills, rng):
                 kodalin.focus_page()
                 continue
             token = " r%03dw%04d" % (round_, len(typed))
-            xdotool("type", "--delay", "2", token)
+            xdotool("type", "--delay", str(delay), token)
             typed.append((token.strip(), time.time()))
         killed = time.time()
         kodalin.kill()
@@ -257,19 +262,21 @@ def main():
     parser.add_argument("--kills", type=int, default=100)
     parser.add_argument("--inserts", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=13)
+    parser.add_argument("--typing-delay", type=int, default=30)
     options = parser.parse_args()
     options.build = os.path.abspath(options.build)
     rng = random.Random(options.seed)
     results = {}
     if options.kills:
-        results.update(prove_kills(options.build, options.kills, rng))
+        results.update(prove_kills(options.build, options.kills, rng, options.typing_delay))
     if options.inserts:
         results.update(prove_insertions(options.build, options.inserts, rng))
     print()
     if options.kills:
+        results["delay"] = options.typing_delay
         print("SIGKILL at random moments: %(kills)d kills (%(during_save)d with a save under way), "
               "pages lost or truncated: %(damaged)d, typing lost: at most %(lost_max).1f s "
-              "(median %(lost_median).1f s)" % results)
+              "(median %(lost_median).1f s) at %(delay)d ms a character" % results)
     if options.inserts:
         print("Insertions of distinct texts: %(exact)d of %(insertions)d arrived exactly "
               "(%(failed)d reported failed)" % results)
