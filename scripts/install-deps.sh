@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Kodalin needs to build, run and test.
 # Idempotent: packages already present are skipped; apt-get update runs only
 # when something is missing. Needs root (or sudo) when something is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kodalin and starts it. It keeps its page files and its database in
 # the folder it is started in: ~/Kodalin (override with KODALIN_DATA_DIR).
 set -euo pipefail

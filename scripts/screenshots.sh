@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program under a private Xvfb
 # with openbox: the Button Bar in both layouts and the main window.
 #   scripts/screenshots.sh            (after scripts/build.sh or test.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kodalin with its tests and runs every test with CTest.
 # Tests labelled x11 need a real X server with a window manager: they use the
 # display named by KODALIN_TEST_DISPLAY, or a private Xvfb + openbox that this

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced: starts and stops a private X server (Xvfb) with the openbox window
 # manager for the tests that need a real X display.
 

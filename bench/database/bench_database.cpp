@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Database engine timings on a generated database of 100 000 snippets with
 // 1-4 KiB of code each. Usage:
 //   bench_database --generate <file>      make the database (if missing)

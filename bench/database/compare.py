@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs bench_database and the same queries in the sqlite3 shell on the same
 generated database, in the same run, and prints both and their ratio.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from starting an insertion to the target holding the text, for
 // Kodalin's desktop services and for the shell pipeline a Linux user would
 // script (xclip, then xdotool activating the window and pressing Ctrl+V),

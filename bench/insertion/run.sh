@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the insertion benchmark: Kodalin against xclip + xdotool on the same
 # target window. Uses $DISPLAY if set, otherwise starts Xvfb + openbox on :58.
 # Usage: bench/insertion/run.sh [build-dir] [rounds]

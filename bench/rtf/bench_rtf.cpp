@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read and write of a 1 MiB RichEdit-style page.
 //   bench_rtf                      run the benchmarks
 //   bench_rtf --generate FILE [N]  write the page (N bytes, default 1 MiB) for compare.sh

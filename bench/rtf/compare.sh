@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times our reader (rtfconv --text) against GNU UnRTF (unrtf --text) on the same
 # 1 MiB RichEdit-style page, in the same run, and prints the ratio.
 #   bench/rtf/compare.sh BUILD_DIR [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "richeditpage.h"
 
 QByteArray RichEditPage::generate(int size)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes six rich-edit style pages of about 1 MiB each and a snippet database
 of 100 000 records (code of 1 to 4 KiB) into a folder, for the start-up
 benchmark."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the real program with six 1 MiB pages and a database of
 # 100 000 snippets, under a private Xvfb + openbox: the time from the start of
 # the process to the Button Bar being ready (the four-second splash and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running program's side of "kodalin --insert": the caller may leave at
 // any moment, and the program must not care.
 #include "app/insertchannel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user typed survives the ways the program can end: the exit
 // questions, a crash (recovery copies offered at the next start), the end of
 // the desktop session and a termination signal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Button Bar on a real X server: its buttons are clicked and a separate
 // target program receives what they insert, byte for byte. Also "Close Other"
 // against a real window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real X server, killed with SIGKILL while a page has
 // unsaved typing: the page file stays as it was saved, the typing is in the
 // page's recovery copy, and the next start restores it for saving.

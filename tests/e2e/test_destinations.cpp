@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where insertions land on a real window manager: the window the user was in
 // before turning to the bar, a target on another workspace (the window manager
 // shows its workspace), and the Button Bar, while on top, on every workspace.

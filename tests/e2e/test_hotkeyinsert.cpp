@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a real X server: Kodalin runs with its pages and
 // settings, a separate target window waits, and "kodalin --insert" (what a
 // desktop hotkey runs) asks the running program to insert. What arrives in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paste keys as other toolkits take them. "%EP" opens the Edit menu with
 // Alt+E and picks "Paste" by its mnemonic: Qt menus take P with or without
 // Shift, GTK menus only without. So the keys our own target saw are checked,

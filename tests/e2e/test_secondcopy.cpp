@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program twice on a real X server: the second copy must
 // refuse to run, say why, and touch nothing; the running copy's Button Bar
 // comes to the front, the active window.

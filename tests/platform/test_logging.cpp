@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log's areas: debug lines are off until a rule switches an area on,
 // and then they come from that area alone.
 #include "platform/database/snippetdatabase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the whole X screen (or of one window, by id) as PNG.
 // Used to take the README's screenshots under a virtual display.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the program's icon (the same picture as resources/icons/kodalin.svg)
 // as PNG files of the usual sizes, for the desktop's icon theme and the
 // program's window icon. Run again after changing the picture:

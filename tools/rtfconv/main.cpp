@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rtfconv: the program's RTF reader and writer on the command line.
 //   rtfconv --text FILE          plain text of FILE as UTF-8 on standard output
 //   rtfconv --roundtrip IN OUT   read IN and write it again as RTF to OUT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // targetwindow --caption <text> [--out <file>] [--keys <file>] [--read-only] [--replace]
 // A window that takes pastes and reports them (see TargetWindow).
 #include "keylog.h"

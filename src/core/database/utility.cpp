@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/database/utility.h"
 
 void Utility::addToMsg(QString &message, const QString &line)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/state/errorreporter.h"
 
 ErrorReporter::ErrorReporter(Prompts &prompts, const AppState &state)

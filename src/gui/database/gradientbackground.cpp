@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/database/gradientbackground.h"
 
 #include "core/database/gradientpainter.h"

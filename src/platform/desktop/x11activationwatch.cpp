@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/x11activationwatch.h"
 
 #include "platform/desktop/x11errortrap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/x11windows.h"
 
 #include "platform/desktop/x11errortrap.h"

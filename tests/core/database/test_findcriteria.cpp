@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/database/findcriteria.h"
 #include "platform/database/criteria.h"
 #include "platform/database/snippetdatabase.h"

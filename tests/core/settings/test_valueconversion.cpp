@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/runtimeerror.h"
 #include "core/settings/valueconversion.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/state/appstate.h"
 #include "core/state/changetracker.h"
 #include "core/state/savecommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Button Bar on a real X server under openbox: a slim tool window whose
 // outside is the size it is given, without the window manager's frame, at its
 // recorded position, and dragged by its background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray component where no tray host runs (offscreen): menu, tooltip,
 // icon and events all work through the component's own interface.
 #include "gui/bar/systray.h"

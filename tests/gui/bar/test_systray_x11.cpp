@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray component against a real tray host: trayer runs on the test
 // display, the icon docks into it, and xdotool clicks it like a user.
 #include "gui/bar/systray.h"

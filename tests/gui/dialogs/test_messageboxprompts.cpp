@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes as the user sees them: a box may carry a check box, and
 // its answer tells whether the user ticked it.
 #include "gui/dialogs/messageboxprompts.h"

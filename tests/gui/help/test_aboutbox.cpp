@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its texts, the menu and splash forms, the acknowledgements
 // that stop however the box goes away, and "System Info..." with and
 // without a system-information program installed.

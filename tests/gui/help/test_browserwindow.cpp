@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web browser window: its own pages, the toolbar keys, the caption
 // timer, the menus, and the hand-off of everything else to the desktop's
 // browser.

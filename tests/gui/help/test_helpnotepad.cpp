@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help menu "Open Notepad": which editor is chosen, that the shell starts it,
 // and that the paste follows the start one second later by the clock, also
 // after a failure.

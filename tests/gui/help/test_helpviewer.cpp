@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help requests by command and topic number, the finder's word search, and
 // the pages themselves: every page loads, and every link between pages leads
 // to a page that exists.

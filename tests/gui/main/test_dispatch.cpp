@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every editing command of the main window, from its menus, its pop-up menu
 // and its toolbar, on each kind of page: the right box acts, or nothing
 // happens.

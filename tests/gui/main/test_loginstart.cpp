@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Start Kodalin at login": the box writes and removes the desktop's
 // autostart entry, and shows what is really there.
 #include "controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting into a page while no program owns the X clipboard hands Qt's text
 // control empty data; Qt 6.4 crashes there unless the page guards against it.
 #include "gui/main/pagetextedit.h"

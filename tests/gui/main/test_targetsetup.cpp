@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/bar/buttonbar.h"
 #include "controls.h"
 #include "programrun.h"

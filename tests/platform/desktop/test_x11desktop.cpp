@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services against real programs on a real X server (Xvfb +
 // openbox): a separate target process takes the pastes and reports what
 // arrived, byte for byte.

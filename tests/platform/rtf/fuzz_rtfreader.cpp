@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the RTF reader (and the writer on what it read). Built only with
 // -DKODALIN_FUZZ=ON and clang; see tests/platform/rtf/CMakeLists.txt.
 //   fuzz_rtfreader -max_total_time=300 -dict=rtf.dict corpus-work/ tests/platform/rtf/corpus/

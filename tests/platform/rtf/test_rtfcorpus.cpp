@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the fuzzing corpus (crashers the fuzzer once found included) and a few
 // thousand deterministic mutations of it through the reader and writer, so the
 // ordinary build keeps checking what the clang-only fuzz target checks:

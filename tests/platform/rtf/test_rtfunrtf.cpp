@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the text our reader finds in rich-edit style files with what GNU UnRTF
 // (`unrtf --text`) extracts from the same files.
 //
