@@ -3,6 +3,7 @@
 #include "exclusivelock.h"
 
 #include "platform/database/databaseerrors.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
 #include "platform/runtimeerror.h"
@@ -64,6 +65,9 @@ void TestRecordSet::reopen()
     m_records.reset();
     m_database.reset();
     m_database.emplace(SnippetDatabase::open(m_path));
+    // The background structure check reads the file too: what a test then
+    // does to the file from outside (locks, writes) comes after it.
+    m_database->integrityCheck().waitForResult();
     m_records.emplace(*m_database);
 }
 
