@@ -9,6 +9,40 @@ namespace {
 const QStringList insertTargets = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("template"),
                                    QStringLiteral("code")};
+
+// The options Qt takes for itself (a session manager restarts us with
+// -session), with and without a value.
+const QStringList toolkitOptionsWithValue = {
+    QStringLiteral("platform"),  QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),    QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("title"),     QStringLiteral("name"),               QStringLiteral("style"),
+    QStringLiteral("stylesheet"), QStringLiteral("session"),           QStringLiteral("qmljsdebugger")};
+const QStringList toolkitOptions = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                    QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
+
+// The arguments without the toolkit's options and their values.
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList ours;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        const int equals = name.indexOf(QLatin1Char('='));
+        const QString bare = equals < 0 ? name : name.left(equals);
+        if (i > 0 && argument.startsWith(QLatin1Char('-')) && toolkitOptionsWithValue.contains(bare)) {
+            if (equals < 0)
+                ++i; // its value
+            continue;
+        }
+        if (i > 0 && argument.startsWith(QLatin1Char('-')) && toolkitOptions.contains(bare))
+            continue;
+        ours << argument;
+    }
+    return ours;
+}
 }
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -23,14 +57,18 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     CommandLine result;
     // Options the GUI toolkit takes for itself (-display, -platform ...)
-    // are not ours to refuse.
-    if (!parser.parse(arguments)) {
-        const QString message = parser.errorText();
-        if (!message.contains(QLatin1String("Unknown option"))) {
-            result.action = Action::Error;
-            result.error = message;
-            return result;
-        }
+    // are not ours to refuse; anything else we do not know is a mistake
+    // to say, not to start the whole program over.
+    if (!parser.parse(withoutToolkitOptions(arguments))) {
+        result.action = Action::Error;
+        result.error = parser.errorText();
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.action = Action::Error;
+        result.error = QStringLiteral("Kodalin takes no arguments besides its options, not \"%1\".")
+                           .arg(parser.positionalArguments().join(QLatin1Char(' ')));
+        return result;
     }
     result.dataHome = parser.isSet(dataHome);
     if (parser.isSet(help)) {

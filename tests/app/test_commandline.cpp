@@ -32,6 +32,12 @@ void TestCommandLine::parse_data()
     QTest::newRow("no page 7") << QStringList{"kodalin", "--insert", "7"} << int(A::Error) << "";
     QTest::newRow("insert without what") << QStringList{"kodalin", "--insert"} << int(A::Error) << "";
     QTest::newRow("toolkit options pass") << QStringList{"kodalin", "-platform", "xcb"} << int(A::Run) << "";
+    QTest::newRow("toolkit options in other spellings")
+        << QStringList{"kodalin", "--style=fusion", "-session", "1a2b", "-reverse", "--data-home"} << int(A::Run) << "";
+    QTest::newRow("unknown option") << QStringList{"kodalin", "--bogus"} << int(A::Error) << "";
+    QTest::newRow("unknown option after a good one") << QStringList{"kodalin", "--data-home", "-x"} << int(A::Error) << "";
+    QTest::newRow("extra argument") << QStringList{"kodalin", "--insert", "3", "extra"} << int(A::Error) << "";
+    QTest::newRow("a stray word") << QStringList{"kodalin", "notes.txt"} << int(A::Error) << "";
 }
 
 void TestCommandLine::parse()
@@ -56,6 +62,8 @@ void TestCommandLine::answersWithoutDisplayOrSecondCopy_data()
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Kodalin ";
     QTest::newRow("insert with nothing to answer") << QStringList{"--insert", "3"} << 1 << "Kodalin is not running";
     QTest::newRow("bad option value") << QStringList{"--insert", "nine"} << 2 << "--insert takes 1 to 6";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'.";
+    QTest::newRow("extra argument") << QStringList{"--insert", "3", "extra"} << 2 << "not \"extra\"";
 }
 
 void TestCommandLine::answersWithoutDisplayOrSecondCopy()
