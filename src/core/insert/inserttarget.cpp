@@ -3,6 +3,7 @@
 
 #include "core/settings/settingstable.h"
 #include "core/settings/settingsvalues.h"
+#include "platform/desktop/captionmatcher.h"
 
 void InsertTarget::loadFrom(const SettingsValues &settings)
 {
@@ -19,4 +20,18 @@ void InsertTarget::loadProgramsFrom(const SettingsValues &settings)
         programs.append({settings.value(QStringLiteral("OtherText") + SettingsTable::numberWord(i)),
                          settings.value(QStringLiteral("OtherKeys") + SettingsTable::numberWord(i))});
     }
+}
+
+QString InsertTarget::pasteKeysFor(const QString &windowCaption) const
+{
+    const Program *best = nullptr;
+    int bestRank = 0;
+    for (const Program &program : programs) {
+        const int found = CaptionMatcher::rank(windowCaption, program.caption);
+        if (found > bestRank) {
+            best = &program;
+            bestRank = found;
+        }
+    }
+    return best && !best->pasteKeys.isEmpty() ? best->pasteKeys : PasteKeys::defaultKeys;
 }

@@ -41,21 +41,7 @@ struct InsertTarget
     // The last active window pastes on the keys of the listed program its
     // caption matches as a target caption would (the same caption, else one
     // that starts with it, else one that ends with it; case ignored), else Ctrl+V.
-    QString pasteKeysFor(const QString &windowCaption) const
-    {
-        const auto find = [&](auto matches) -> const Program * {
-            for (const Program &program : programs)
-                if (!program.caption.isEmpty() && matches(program.caption))
-                    return &program;
-            return nullptr;
-        };
-        const Program *found = find([&](const QString &c) { return windowCaption.compare(c, Qt::CaseInsensitive) == 0; });
-        if (!found)
-            found = find([&](const QString &c) { return windowCaption.startsWith(c, Qt::CaseInsensitive); });
-        if (!found)
-            found = find([&](const QString &c) { return windowCaption.endsWith(c, Qt::CaseInsensitive); });
-        return found && !found->pasteKeys.isEmpty() ? found->pasteKeys : PasteKeys::defaultKeys;
-    }
+    QString pasteKeysFor(const QString &windowCaption) const;
     // What the bar's menu shows as the destination.
     QString destinationName() const { return useLastActive ? lastActiveName : otherName; }
 };

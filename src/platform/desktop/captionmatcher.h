@@ -20,4 +20,7 @@ public:
     };
 
     static WindowId match(const QList<Window> &windows, const QString &text);
+    // How well a caption matches the text: 3 equal, 2 starts with it, 1 ends
+    // with it, 0 not at all (also for an empty text).
+    static int rank(const QString &caption, const QString &text);
 };

@@ -498,11 +498,7 @@ QString X11Desktop::windowCaption(WindowId window)
 {
     if (!display() || !window)
         return {};
-    for (const CaptionMatcher::Window &candidate : m_windows->topLevels()) {
-        if (candidate.id == window)
-            return candidate.caption;
-    }
-    return {};
+    return m_windows->caption(window); // empty when the window has gone
 }
 
 void X11Desktop::activateWindow(WindowId window)
