@@ -11,6 +11,7 @@
 #include "gui/dialogs/busydialog.h"
 #include "gui/dialogs/busytask.h"
 #include "platform/database/databasemaintenance.h"
+#include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
 #include "recordingterminator.h"
@@ -490,6 +491,8 @@ void TestDatabaseSelection::repairReportsWhatWasRecovered()
     // Long codes spread the records over many pages; a run of them is wrecked.
     const QString path = makeDatabase(QStringLiteral("kodalin.mdb"), 300, 1500);
     m_db->openDefaultDatabase();
+    // The background structure check reads the file too: the damage comes after it.
+    m_db->database()->integrityCheck().waitForResult();
     QByteArray bytes = DatabaseFixture::readAll(path);
     const int pageSize = 4096;
     QVERIFY(bytes.size() > 120 * pageSize);
