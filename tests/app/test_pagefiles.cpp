@@ -42,7 +42,6 @@ class TestPageFiles : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void freshFolderGetsEmptyPages();
     void onlyEditedPagesAreWritten();
     void formattingSurvivesSaveAndLoad();
@@ -64,10 +63,6 @@ void TestPageFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
-}
-
-void TestPageFiles::cleanup()
-{
 }
 
 void TestPageFiles::freshFolderGetsEmptyPages()

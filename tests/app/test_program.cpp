@@ -58,7 +58,6 @@ class TestProgram : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void firstStartShowsTheDefaults();
     void savingWritesEveryControlAndSurvivesARestart();
     void missingBarPositionPlacesTheBarAt100();
@@ -94,10 +93,6 @@ void TestProgram::init()
     m_dir = std::make_unique<QTemporaryDir>();
 }
 
-void TestProgram::cleanup()
-{
-}
-
 void TestProgram::firstStartShowsTheDefaults()
 {
     Run run(settingsFile(), m_dir->path());
@@ -127,8 +122,8 @@ void TestProgram::firstStartShowsTheDefaults()
     QVERIFY(run.program.buttonBar()->isHorizontal());
     QCOMPARE(run.window()->templateBox()->toPlainText().count('\n'), 20);
     // A first start in an empty folder makes the pages and a starter database.
-    QVERIFY(QFile::exists("Tab1.txt"));
-    QVERIFY(QFile::exists("kodalin.mdb"));
+    QVERIFY(QFile::exists(m_dir->filePath("Tab1.txt")));
+    QVERIFY(QFile::exists(m_dir->filePath("kodalin.mdb")));
     QVERIFY(run.window()->statusPanels()->panelText(2).startsWith("Database:  "));
     QVERIFY(run.window()->statusPanels()->panelText(2).endsWith(" Records"));
 
@@ -464,8 +459,9 @@ void TestProgram::databaseUnavailableFallsBackToPageOne()
 
 void TestProgram::readOnlyDatabaseIsShownAsSuch()
 {
-    SnippetDatabase::create(QStringLiteral("kodalin.mdb"));
-    QVERIFY(::chmod("kodalin.mdb", 0444) == 0);
+    const QString database = m_dir->filePath("kodalin.mdb");
+    SnippetDatabase::create(database);
+    QVERIFY(::chmod(QFile::encodeName(database).constData(), 0444) == 0);
     Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.window();

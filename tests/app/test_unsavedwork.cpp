@@ -50,7 +50,6 @@ class TestUnsavedWork : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void cancelAtAnyQuestionKeepsEverything_data();
     void cancelAtAnyQuestionKeepsEverything();
     void recoveryCopyFollowsTheEdits();
@@ -73,10 +72,6 @@ void TestUnsavedWork::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
-}
-
-void TestUnsavedWork::cleanup()
-{
 }
 
 void TestUnsavedWork::cancelAtAnyQuestionKeepsEverything_data()

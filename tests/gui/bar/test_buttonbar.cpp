@@ -38,7 +38,6 @@ class TestButtonBar : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void layouts();
     void pageButtonsInsertTheirPages();
     void rightClickOpensTheMenuAndInsertsNothing();
@@ -54,10 +53,6 @@ private:
 void TestButtonBar::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-}
-
-void TestButtonBar::cleanup()
-{
 }
 
 void TestButtonBar::layouts()

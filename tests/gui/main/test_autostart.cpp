@@ -20,7 +20,6 @@ class TestAutoStart : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void shellMessages_data();
     void shellMessages();
     void opensAtEveryLoadWhenOn();
@@ -36,10 +35,6 @@ private:
 void TestAutoStart::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-}
-
-void TestAutoStart::cleanup()
-{
 }
 
 void TestAutoStart::configure(const QString &program, bool autoOn)

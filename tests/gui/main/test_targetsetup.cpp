@@ -29,7 +29,6 @@ class TestTargetSetup : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void visualBasicIsTheDefault();
     void pickedNameTakesItsOwnCaption();
     void typedNameKeepsTheShownCaption();
@@ -48,10 +47,6 @@ private:
 void TestTargetSetup::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-}
-
-void TestTargetSetup::cleanup()
-{
 }
 
 void TestTargetSetup::fillPrograms(Run &run)
