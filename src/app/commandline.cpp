@@ -22,7 +22,7 @@ const QStringList toolkitOptions = {QStringLiteral("reverse"), QStringLiteral("w
                                     QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync")};
 
 // The arguments without the toolkit's options and their values; the values
-// of -platform and -display are kept in line.
+// of -platform and -display are noted in line.
 QStringList withoutToolkitOptions(const QStringList &arguments, CommandLine &line)
 {
     QStringList ours;
