@@ -84,7 +84,7 @@ class Kodalin:
         # A killed run leaves its socket; readiness is the new one.
         if os.path.exists(self.socket):
             os.remove(self.socket)
-        self.process = subprocess.Popen([self.binary], cwd=self.data, env=self.env,
+        self.process = subprocess.Popen([self.binary, "--data-dir", self.data], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.main_window = None
 

@@ -29,7 +29,7 @@ results=()
 for run in $(seq 1 "$runs"); do
     rm -f "$XDG_RUNTIME_DIR"/kodalin.*
     start=$(now_ms)
-    (cd "$work/data" && exec "$program") &
+    "$program" --data-dir "$work/data" &
     pid=$!
     # The start-up question: answered as soon as it shows.
     while [ -z "$(window_named '^Database Maintaince$')" ]; do sleep 0.005; done

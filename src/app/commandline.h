@@ -12,8 +12,13 @@ struct CommandLine
     Action action = Action::Run;
     // For Insert: "1" .. "6", "template" or "code".
     QString insert;
-    // Start in ~/Kodalin (created when missing) instead of the current folder.
-    bool dataHome = false;
+    // The data folder asked for with --data-dir, as given; empty: the
+    // default one, ~/Kodalin (which --data-home names too).
+    QString dataDir;
+    // The toolkit's own -platform and -display options, which decide where
+    // the windows can be shown; empty when not given.
+    QString platform;
+    QString display;
     QString error;
 
     static CommandLine parse(const QStringList &arguments);

@@ -28,9 +28,10 @@
 
 #include <optional>
 
-Program::Program(const Seams &seams, QObject *parent)
+Program::Program(const Seams &seams, const QString &dataFolder, QObject *parent)
     : QObject(parent)
     , m_seams(seams)
+    , m_dataFolder(dataFolder)
     , m_tracker(m_state)
     , m_errors(seams.prompts, m_state)
     , m_settingsIo(seams.store, m_errors)
@@ -103,7 +104,7 @@ bool Program::main()
         m_state.displayErrorMsg = true;
         m_state.versionText = AppState::versionTextValue;
         m_tracker.resetCounters();
-        m_state.startDir = QDir::currentPath();
+        m_state.startDir = m_dataFolder;
         m_recovery = std::make_unique<RecoveryKeeper>(m_tracker, m_state.startDir,
                                                       [this](int page) { return m_pages.document(page); });
         m_state.eventCount = 0;

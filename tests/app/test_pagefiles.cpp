@@ -42,7 +42,6 @@ class TestPageFiles : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void freshFolderGetsEmptyPages();
     void onlyEditedPagesAreWritten();
     void formattingSurvivesSaveAndLoad();
@@ -58,25 +57,17 @@ private:
     QString settings() const { return m_config->filePath("Kodalin.ini"); }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_config;
-    QString m_previous;
 };
 
 void TestPageFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path()); // the start folder holds the pages
-}
-
-void TestPageFiles::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestPageFiles::freshFolderGetsEmptyPages()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     for (int page = 1; page <= 6; ++page) {
         QVERIFY(QFile::exists(path(page)));
@@ -88,7 +79,7 @@ void TestPageFiles::freshFolderGetsEmptyPages()
 
 void TestPageFiles::onlyEditedPagesAreWritten()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     QList<QByteArray> before;
     for (int page = 1; page <= 6; ++page)
@@ -124,7 +115,7 @@ void TestPageFiles::onlyEditedPagesAreWritten()
 void TestPageFiles::formattingSurvivesSaveAndLoad()
 {
     {
-        Run run(settings());
+        Run run(settings(), m_dir->path());
         QVERIFY(run.program.main());
         PageTextEdit *box = run.page(4);
         QTextCursor cursor(box->document());
@@ -136,7 +127,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
         cursor.insertText("and plain äöü €", QTextCharFormat());
         run.program.saveCommands().saveText();
     }
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     PageTextEdit *box = run.page(4);
     QCOMPARE(box->toPlainText(), QStringLiteral("Heavy and plain äöü €"));
@@ -152,7 +143,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
 
 void TestPageFiles::writeProtectedPageKeepsItsFlag()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     const QByteArray original = contents(path(3));
     QVERIFY(QFile::setPermissions(path(3), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -184,7 +175,7 @@ void TestPageFiles::writeProtectedPageKeepsItsFlag()
 void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.program.main());
         for (int page = 1; page <= 6; ++page)
             first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
@@ -193,7 +184,7 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
     QVERIFY(QFile::remove(path(3)));
     const QByteArray page1Before = contents(path(1));
 
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     for (int page = 1; page <= 6; ++page)
         QCOMPARE(run.page(page)->toPlainText(), page == 3 ? QStringLiteral("Unable to locate Text files.")
@@ -225,11 +216,11 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
 void TestPageFiles::placeholderNeverReplacesAFile()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.program.main());
     }
     QVERIFY(QFile::remove(path(5)));
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     // The file comes back (restored by the user) while the page shows the
     // placeholder, and the page is flagged as edited.
@@ -245,13 +236,13 @@ void TestPageFiles::placeholderNeverReplacesAFile()
 void TestPageFiles::unreadablePageFileIsShownReadOnly()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.program.main());
     }
     // A folder where the file belongs cannot be read, by root neither.
     QVERIFY(QFile::remove(path(2)));
     QVERIFY(QDir(m_dir->path()).mkdir("Tab2.txt"));
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     QCOMPARE(run.prompts.shown().size(), 1);
     QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
@@ -264,7 +255,7 @@ void TestPageFiles::unreadablePageFileIsShownReadOnly()
 
 void TestPageFiles::editDuringTheSaveStaysUnsaved()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     run.page(2)->setPlainText("written");
     // Typed while "Saving Text Files" is shown.
@@ -291,12 +282,12 @@ void TestPageFiles::editDuringTheSaveStaysUnsaved()
 void TestPageFiles::damagedPageFileIsKept()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.program.main());
     }
     const QByteArray damaged("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Kept text\\par and more {\\b bold");
     write(path(2), damaged);
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main());
     QVERIFY(run.page(2)->toPlainText().startsWith("Kept text"));
     QCOMPARE(run.prompts.shown().size(), 1);

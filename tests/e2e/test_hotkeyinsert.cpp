@@ -137,9 +137,8 @@ void TestHotkeyInsert::startTarget()
 void TestHotkeyInsert::startKodalin()
 {
     m_kodalin.setProcessEnvironment(m_env);
-    m_kodalin.setWorkingDirectory(m_home.filePath("data"));
     m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_kodalin.start(program(), {});
+    m_kodalin.start(program(), {"--data-dir", m_home.filePath("data")});
     QVERIFY(m_kodalin.waitForStarted());
     // It asks which database to load (Enter: the default one), and is ready
     // once it answers on its socket, after the splash.

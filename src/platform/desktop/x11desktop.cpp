@@ -109,7 +109,10 @@ void X11Desktop::DisplayCloser::operator()(Display *display) const
 
 X11Desktop::X11Desktop()
 {
-    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+    // The offscreen platform offers the X11 interface too, without a
+    // connection when there is no display.
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->connection()) {
         m_watcher = std::make_unique<SelectionWatcher>(x11->connection());
         qGuiApp->installNativeEventFilter(m_watcher.get());
         m_tracker = std::make_unique<ActiveWindowTracker>(x11->connection());

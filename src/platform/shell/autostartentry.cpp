@@ -88,12 +88,11 @@ void AutostartEntry::enable(const QString &program, const QString &folder)
                                          "Name=Kodalin\n"
                                          "Comment=Keeps text pages and code snippets and inserts them into the "
                                          "program you work in\n"
-                                         "Exec=%1\n"
-                                         "Path=%2\n"
+                                         "Exec=%1 --data-dir %2\n"
                                          "Icon=kodalin\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(entryValue(execArgument(program)), entryValue(folder));
+                              .arg(entryValue(execArgument(program)), entryValue(execArgument(folder)));
     file.write(entry.toUtf8());
     if (!file.commit()) {
         fail(QStringLiteral("%1 cannot be written (%2), so Kodalin cannot be set to start at login.")

@@ -16,7 +16,7 @@ public:
     const QString &path() const { return m_path; }
     // Is there an entry, not switched off (Hidden=true)?
     bool isEnabled() const;
-    // Writes the entry: start program in folder (where its files are).
+    // Writes the entry: start program on its data folder.
     // RuntimeError with the reason when it cannot be written.
     void enable(const QString &program, const QString &folder);
     // Removes the entry; RuntimeError when it stays.

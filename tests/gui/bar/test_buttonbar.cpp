@@ -24,8 +24,8 @@
 namespace {
 struct Run : ProgramRun
 {
-    explicit Run(const QString &settingsFile)
-        : ProgramRun(settingsFile)
+    Run(const QString &settingsFile, const QString &dataFolder)
+        : ProgramRun(settingsFile, dataFolder)
     {
         desktop.windows = {"Project1 - Microsoft Visual Basic [Design]"};
     }
@@ -38,7 +38,6 @@ class TestButtonBar : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void layouts();
     void pageButtonsInsertTheirPages();
     void rightClickOpensTheMenuAndInsertsNothing();
@@ -49,24 +48,16 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
 };
 
 void TestButtonBar::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-}
-
-void TestButtonBar::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestButtonBar::layouts()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main());
     ButtonBar *bar = run.bar();
     QVERIFY(bar->isHorizontal());
@@ -112,7 +103,7 @@ void TestButtonBar::layouts()
 
 void TestButtonBar::pageButtonsInsertTheirPages()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main());
     run.program.mainWindow()->textPage(3)->textBox()->setPlainText("third page");
     QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
@@ -131,7 +122,7 @@ void TestButtonBar::pageButtonsInsertTheirPages()
 
 void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main());
     QTest::mousePress(run.bar()->pageButton(1), Qt::RightButton);
     QTRY_VERIFY(run.bar()->popupMenu()->isVisible());
@@ -142,7 +133,7 @@ void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 
 void TestButtonBar::eventSwitchesFollowEachOther()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main());
     ButtonBar *bar = run.bar();
     QCheckBox *box = run.program.mainWindow()->eventCounter()->eventSwitch();
@@ -172,7 +163,7 @@ void TestButtonBar::eventSwitchesFollowEachOther()
 
 void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main());
     ButtonBar *bar = run.bar();
     QCOMPARE(bar->savedPosition(), QPoint(100, 100));
@@ -199,7 +190,7 @@ void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 
 void TestButtonBar::trayMenuAndCommands()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main());
     ButtonBar *bar = run.bar();
     SysTray *tray = bar->tray();
@@ -226,7 +217,7 @@ void TestButtonBar::trayMenuAndCommands()
 
 void TestButtonBar::secondStartBringsTheBarToTheFront()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main());
     ButtonBar *bar = run.bar();
     bar->hide();
