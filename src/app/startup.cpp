@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/insertchannel.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "core/state/singleinstance.h"
 #include "platform/clock.h"
 #include "platform/desktop/x11desktop.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <optional>
 
 // The icons live in a static library, so their resource must be pulled in;
 // the macro works only outside namespaces.
@@ -40,10 +42,12 @@ void checkStartFolder(Prompts &prompts)
     if (probe.open())
         return;
     prompts.inform(Prompts::Icon::Exclamation, programTitle,
-                   QStringLiteral("The folder ") + QDir::toNativeSeparators(QDir::currentPath())
-                       + QStringLiteral(" cannot be written to.") + crlf
-                       + QStringLiteral("Your pages can be read and edited, but saving them will fail until Kodalin "
-                                        "is started in a folder you can write to."));
+                   QCoreApplication::translate("Startup", "The folder %1 cannot be written to.")
+                           .arg(QDir::toNativeSeparators(QDir::currentPath()))
+                       + crlf
+                       + QCoreApplication::translate("Startup", "Your pages can be read and edited, but saving them "
+                                                                "will fail until Kodalin is started in a folder you "
+                                                                "can write to."));
 }
 
 // Under Wayland with XWayland the program runs as an X11 client, so that it
@@ -86,6 +90,7 @@ void watchTheEnd(QApplication &app, Program &program)
 
 int run(QApplication &app)
 {
+    const Translations translations;
     QApplication::setApplicationName(QStringLiteral("Kodalin"));
     QApplication::setOrganizationName(QStringLiteral("Kodalin"));
     QApplication::setApplicationVersion(QStringLiteral(KODALIN_VERSION));
@@ -97,11 +102,11 @@ int run(QApplication &app)
     MessageBoxPrompts prompts;
     SingleInstance instance;
     if (!instance.acquire()) {
+        const QString running = QCoreApplication::translate("Startup", "Program is already running!");
+        const QString onlyOne = QCoreApplication::translate("Startup", "Only 1 copy is permitted to run at a time.");
         // Also said on the terminal, for starts from a shell or a hotkey.
-        std::fprintf(stderr, "Kodalin: Program is already running! Only 1 copy is permitted to run at a time.\n");
-        prompts.inform(Prompts::Icon::Information, programTitle,
-                       QStringLiteral("Program is already running!") + crlf
-                           + QStringLiteral("Only 1 copy is permitted to run at a time."));
+        std::fprintf(stderr, "Kodalin: %s %s\n", qPrintable(running), qPrintable(onlyOne));
+        prompts.inform(Prompts::Icon::Information, programTitle, running + crlf + onlyOne);
         // The user goes on in the running copy: its bar comes to the front,
         // after the box, which would otherwise take the focus from it.
         InsertChannel::requestShow();
@@ -144,7 +149,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = CommandLine::parse(arguments);
+    CommandLine commandLine = CommandLine::parse(arguments);
+    // The answers given without a window come in the user's language too.
+    std::optional<QCoreApplication> console;
+    std::optional<Translations> translations;
+    if (commandLine.action != CommandLine::Action::Run) {
+        console.emplace(argc, argv);
+        translations.emplace();
+        commandLine = CommandLine::parse(arguments); // its message translated
+    }
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         std::fputs(qPrintable(CommandLine::helpText()), stdout);
@@ -153,10 +166,10 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(CommandLine::versionText()), stdout);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "kodalin: %s\nTry kodalin --help.\n", qPrintable(commandLine.error));
+        std::fprintf(stderr, "kodalin: %s\n%s\n", qPrintable(commandLine.error),
+                     qPrintable(QCoreApplication::translate("Startup", "Try kodalin --help.")));
         return 2;
     case CommandLine::Action::Insert: {
-        QCoreApplication app(argc, argv);
         QString message;
         const int code = InsertChannel::request(commandLine.insert, &message);
         if (!message.isEmpty())
