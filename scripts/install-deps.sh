@@ -12,6 +12,10 @@ build_and_run=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6svg6
     libgl-dev
+    # translations: lupdate and lrelease, and the CMake functions that run them
+    qt6-l10n-tools qt6-tools-dev
+    # Qt's own texts (message box buttons, file dialogs) in the user's language
+    qt6-translations-l10n
     # desktop services: windows, keystrokes
     libx11-dev libxtst-dev
     # database

@@ -75,7 +75,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.action = Action::Error;
-        result.error = QStringLiteral("Kodalin takes no arguments besides its options, not \"%1\".")
+        result.error = tr("Kodalin takes no arguments besides its options, not \"%1\".")
                            .arg(parser.positionalArguments().join(QLatin1Char(' ')));
         return result;
     }
@@ -97,7 +97,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const QString what = parser.value(insert).toLower();
         if (!insertTargets.contains(what)) {
             result.action = Action::Error;
-            result.error = QStringLiteral("--insert takes 1 to 6, template or code, not \"%1\".").arg(parser.value(insert));
+            result.error = tr("--insert takes 1 to 6, template or code, not \"%1\".").arg(parser.value(insert));
             return result;
         }
         result.action = Action::Insert;
@@ -108,26 +108,25 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral(
-        "Usage: kodalin [--data-dir FOLDER]\n"
-        "       kodalin --insert 1..6|template|code\n"
-        "\n"
-        "Kodalin keeps text pages and code snippets and inserts them into the program you\n"
-        "work in. Started without options it runs its Button Bar; the pages (Tab1.txt ..\n"
-        "Tab6.txt) and the database (kodalin.mdb) are kept in its data folder, ~/Kodalin\n"
-        "unless --data-dir names another (either is created when missing).\n"
-        "\n"
-        "Options:\n"
-        "  --data-dir FOLDER  keep pages and database in FOLDER\n"
-        "  --data-home        keep them in ~/Kodalin (the default)\n"
-        "  --insert WHAT      ask the running Kodalin to insert page 1 to 6, the template or\n"
-        "                     the current snippet's code into its target, as its Button Bar\n"
-        "                     would; exits with 1 when none runs or the insertion failed.\n"
-        "                     The answer comes as soon as the insertion has ended; after\n"
-        "                     %1 seconds without one it gives up and exits with 1.\n"
-        "                     Bind it to a desktop hotkey, e.g. kodalin --insert 3\n"
-        "  -h, --help         show this help\n"
-        "  -v, --version      show the version\n")
+    return tr("Usage: kodalin [--data-dir FOLDER]\n"
+              "       kodalin --insert 1..6|template|code\n"
+              "\n"
+              "Kodalin keeps text pages and code snippets and inserts them into the program you\n"
+              "work in. Started without options it runs its Button Bar; the pages (Tab1.txt ..\n"
+              "Tab6.txt) and the database (kodalin.mdb) are kept in its data folder, ~/Kodalin\n"
+              "unless --data-dir names another (either is created when missing).\n"
+              "\n"
+              "Options:\n"
+              "  --data-dir FOLDER  keep pages and database in FOLDER\n"
+              "  --data-home        keep them in ~/Kodalin (the default)\n"
+              "  --insert WHAT      ask the running Kodalin to insert page 1 to 6, the template or\n"
+              "                     the current snippet's code into its target, as its Button Bar\n"
+              "                     would; exits with 1 when none runs or the insertion failed.\n"
+              "                     The answer comes as soon as the insertion has ended; after\n"
+              "                     %1 seconds without one it gives up and exits with 1.\n"
+              "                     Bind it to a desktop hotkey, e.g. kodalin --insert 3\n"
+              "  -h, --help         show this help\n"
+              "  -v, --version      show the version\n")
         .arg(InsertChannel::callerTimeoutMs / 1000);
 }
 

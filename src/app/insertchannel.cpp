@@ -92,7 +92,7 @@ void InsertChannel::take(QLocalSocket *socket)
         return;
     }
     if (!line.startsWith(QLatin1String("insert "))) {
-        answer(QStringLiteral("unknown request"));
+        answer(tr("unknown request"));
         return;
     }
     // Not from inside the socket's own signal: the insertion runs the event
@@ -143,14 +143,13 @@ int InsertChannel::request(const QString &what, QString *message, const QString 
     QByteArray answer;
     switch (exchange(path, QStringLiteral("insert %1\n").arg(what).toUtf8(), timeoutMs, &answer)) {
     case Exchange::NotRunning:
-        *message = QStringLiteral("Kodalin is not running: start it first, then ask it to insert.");
+        *message = tr("Kodalin is not running: start it first, then ask it to insert.");
         return 1;
     case Exchange::TimedOut:
-        *message =
-            QStringLiteral("Kodalin did not answer the insertion request within %1 seconds.").arg(timeoutMs / 1000);
+        *message = tr("Kodalin did not answer the insertion request within %1 seconds.").arg(timeoutMs / 1000);
         return 1;
     case Exchange::Ended:
-        *message = QStringLiteral("Kodalin ended the insertion request without an answer.");
+        *message = tr("Kodalin ended the insertion request without an answer.");
         return 1;
     case Exchange::Answered:
         break;
@@ -160,6 +159,6 @@ int InsertChannel::request(const QString &what, QString *message, const QString 
         message->clear();
         return 0;
     }
-    *message = QStringLiteral("The insertion failed: ") + text.mid(QStringLiteral("failed ").size());
+    *message = tr("The insertion failed: %1").arg(text.mid(QStringLiteral("failed ").size()));
     return 1;
 }

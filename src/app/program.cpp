@@ -102,7 +102,7 @@ bool Program::main()
 {
     try {
         m_state.displayErrorMsg = true;
-        m_state.versionText = AppState::versionTextValue;
+        m_state.versionText = AppState::versionTextValue();
         m_tracker.resetCounters();
         m_state.startDir = m_dataFolder;
         m_recovery = std::make_unique<RecoveryKeeper>(m_tracker, m_state.startDir,
@@ -335,7 +335,7 @@ void Program::insertOnRequest(const QString &what, const InsertionEngine::Outcom
     const bool isTemplate = what == QLatin1String("template");
     const bool isCode = what == QLatin1String("code");
     if (!isTemplate && !isCode && (page < 1 || page > 6)) {
-        answer(QStringLiteral("there is no page \"%1\".").arg(what));
+        answer(tr("there is no page \"%1\".").arg(what));
         return;
     }
     m_engine.tellNextOutcomeTo(answer);
@@ -349,8 +349,7 @@ void Program::insertOnRequest(const QString &what, const InsertionEngine::Outcom
     if (inserted)
         answer(QString());
     else
-        answer(m_engine.lastFailure().isEmpty() ? QStringLiteral("the insertion did not take place.")
-                                                : m_engine.lastFailure());
+        answer(m_engine.lastFailure().isEmpty() ? tr("the insertion did not take place.") : m_engine.lastFailure());
 }
 
 void Program::goSetup()
@@ -396,7 +395,7 @@ bool Program::saveSettings()
     m_tracker.setSettingsChanged(0);
     if (window)
         window->settingsSaved();
-    m_seams.prompts.inform(Prompts::Icon::Information, programTitle, QStringLiteral("Settings Saved"));
+    m_seams.prompts.inform(Prompts::Icon::Information, programTitle, tr("Settings Saved"));
     return true;
 }
 
@@ -425,13 +424,12 @@ bool Program::saveTextFiles()
             // set so the next save tries them again.
             list.hide();
             qCWarning(lcPages, "%s", qPrintable(error.description()));
-            m_seams.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Error!"),
-                                   QStringLiteral("Error encountered during Text Save."));
+            m_seams.prompts.inform(Prompts::Icon::Exclamation, tr("Error!"), tr("Error encountered during Text Save."));
             return false;
         }
     }
     for (int page : listed)
-        list.list()->addItem(QStringLiteral("Text %1 ").arg(page));
+        list.list()->addItem(tr("Text %1 ").arg(page));
     Waiter(m_seams.clock).wait(3);
     for (int page = 1; page <= ChangeTracker::pageCount; ++page) {
         const auto &serial = written[std::size_t(page - 1)];
@@ -498,16 +496,16 @@ void Program::offerRecovery()
             continue;
         }
         const auto answer = m_seams.prompts.show(
-            {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, QStringLiteral("Recover Unsaved Text"),
-             QStringLiteral("Page %1 (\"%2\") has changes that were not saved when Kodalin last ended")
-                     .arg(page)
-                     .arg(m_settings.value(SettingsTable::tabNameKey(page)))
-                 + QStringLiteral(", kept on ") + copy.written.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))
-                 + QStringLiteral(":") + crlf + crlf + PageRecovery::preview(document->toPlainText()) + crlf + crlf
-                 + QStringLiteral("Restore them to the page? Yes shows them on the page, unsaved, until you save "
-                                  "the text. No throws them away.")
-                 + crlf + QStringLiteral("The page file ") + QDir::toNativeSeparators(PageFiles(m_state.startDir).path(page))
-                 + QStringLiteral(" is not changed either way.")});
+            {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, tr("Recover Unsaved Text"),
+             tr("Page %1 (\"%2\") has changes that were not saved when Kodalin last ended, kept on %3:")
+                     .arg(QString::number(page), m_settings.value(SettingsTable::tabNameKey(page)),
+                          copy.written.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")))
+                 + crlf + crlf + PageRecovery::preview(document->toPlainText()) + crlf + crlf
+                 + tr("Restore them to the page? Yes shows them on the page, unsaved, until you save "
+                      "the text. No throws them away.")
+                 + crlf
+                 + tr("The page file %1 is not changed either way.")
+                       .arg(QDir::toNativeSeparators(PageFiles(m_state.startDir).path(page)))});
         if (answer != Prompts::Answer::Yes) {
             copies.remove(page);
             continue;

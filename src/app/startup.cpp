@@ -6,6 +6,7 @@
 #include "app/displaycheck.h"
 #include "app/insertchannel.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "core/state/singleinstance.h"
 #include "platform/clock.h"
 #include "platform/desktop/x11desktop.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <optional>
 
 // The icons live in a static library, so their resource must be pulled in;
 // the macro works only outside namespaces.
@@ -43,10 +45,12 @@ void checkDataFolder(Prompts &prompts, const QString &dataFolder)
     if (probe.open())
         return;
     prompts.inform(Prompts::Icon::Exclamation, programTitle,
-                   QStringLiteral("The folder ") + QDir::toNativeSeparators(dataFolder)
-                       + QStringLiteral(" cannot be written to.") + crlf
-                       + QStringLiteral("Your pages can be read and edited, but saving them will fail until Kodalin "
-                                        "is started with a data folder you can write to (--data-dir)."));
+                   QCoreApplication::translate("Startup", "The folder %1 cannot be written to.")
+                           .arg(QDir::toNativeSeparators(dataFolder))
+                       + crlf
+                       + QCoreApplication::translate("Startup", "Your pages can be read and edited, but saving them "
+                                                                "will fail until Kodalin is started with a data "
+                                                                "folder you can write to (--data-dir)."));
 }
 
 // Without a display the toolkit would abort the process; say instead what is
@@ -101,6 +105,7 @@ void watchTheEnd(QApplication &app, Program &program)
 
 int run(QApplication &app, const QString &dataFolder)
 {
+    const Translations translations;
     QApplication::setApplicationName(QStringLiteral("Kodalin"));
     QApplication::setOrganizationName(QStringLiteral("Kodalin"));
     QApplication::setApplicationVersion(QStringLiteral(KODALIN_VERSION));
@@ -112,11 +117,11 @@ int run(QApplication &app, const QString &dataFolder)
     MessageBoxPrompts prompts;
     SingleInstance instance;
     if (!instance.acquire()) {
+        const QString running = QCoreApplication::translate("Startup", "Program is already running!");
+        const QString onlyOne = QCoreApplication::translate("Startup", "Only 1 copy is permitted to run at a time.");
         // Also said on the terminal, for starts from a shell or a hotkey.
-        std::fprintf(stderr, "Kodalin: Program is already running! Only 1 copy is permitted to run at a time.\n");
-        prompts.inform(Prompts::Icon::Information, programTitle,
-                       QStringLiteral("Program is already running!") + crlf
-                           + QStringLiteral("Only 1 copy is permitted to run at a time."));
+        std::fprintf(stderr, "Kodalin: %s %s\n", qPrintable(running), qPrintable(onlyOne));
+        prompts.inform(Prompts::Icon::Information, programTitle, running + crlf + onlyOne);
         // The user goes on in the running copy: its bar comes to the front,
         // after the box, which would otherwise take the focus from it.
         InsertChannel::requestShow();
@@ -159,7 +164,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = CommandLine::parse(arguments);
+    CommandLine commandLine = CommandLine::parse(arguments);
+    // The answers given without a window come in the user's language too.
+    std::optional<QCoreApplication> console;
+    std::optional<Translations> translations;
+    if (commandLine.action != CommandLine::Action::Run) {
+        console.emplace(argc, argv);
+        translations.emplace();
+        commandLine = CommandLine::parse(arguments); // its message translated
+    }
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         std::fputs(qPrintable(CommandLine::helpText()), stdout);
@@ -168,10 +181,10 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(CommandLine::versionText()), stdout);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "kodalin: %s\nTry kodalin --help.\n", qPrintable(commandLine.error));
+        std::fprintf(stderr, "kodalin: %s\n%s\n", qPrintable(commandLine.error),
+                     qPrintable(QCoreApplication::translate("Startup", "Try kodalin --help.")));
         return 2;
     case CommandLine::Action::Insert: {
-        QCoreApplication app(argc, argv);
         QString message;
         const int code = InsertChannel::request(commandLine.insert, &message);
         if (!message.isEmpty())

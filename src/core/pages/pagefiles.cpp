@@ -13,10 +13,10 @@
 #include <QTextDocument>
 
 namespace {
-RuntimeError fileError(const QString &what, const QString &path, const QString &why)
+// message: the sentence with the file as %1 and the reason as %2.
+RuntimeError fileError(const QString &message, const QString &path, const QString &why)
 {
-    return RuntimeError(ErrorNumber::PathFileAccess,
-                        QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), why),
+    return RuntimeError(ErrorNumber::PathFileAccess, message.arg(QDir::toNativeSeparators(path), why),
                         QStringLiteral("Kodalin"));
 }
 }
@@ -50,10 +50,10 @@ PageFiles::LoadResult PageFiles::load(int page, QTextDocument &document) const
 {
     QFile file(path(page));
     if (!file.open(QIODevice::ReadOnly))
-        throw fileError(QStringLiteral("Cannot open"), file.fileName(), file.errorString());
+        throw fileError(tr("Cannot open %1: %2"), file.fileName(), file.errorString());
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw fileError(QStringLiteral("Cannot read"), file.fileName(), file.errorString());
+        throw fileError(tr("Cannot read %1: %2"), file.fileName(), file.errorString());
     const RtfReadResult read = RtfReader::read(content, document);
     LoadResult result;
     if (read.ok)
@@ -73,16 +73,16 @@ bool PageFiles::save(int page, const QTextDocument &document) const
     const QFileInfo info(target);
     // The file appeared after the page was shown as missing, or was never
     // really gone: the placeholder must not replace it.
-    if (info.exists() && document.toPlainText() == missingText)
+    if (info.exists() && document.toPlainText() == missingText())
         return false;
     const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
-        throw fileError(QStringLiteral("Cannot write"), target, QStringLiteral("the file is write-protected"));
+        throw fileError(tr("Cannot write %1: %2"), target, tr("the file is write-protected"));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        throw fileError(QStringLiteral("Cannot write"), target, file.errorString());
+        throw fileError(tr("Cannot write %1: %2"), target, file.errorString());
     file.write(RtfWriter::write(document));
     if (!file.commit())
-        throw fileError(QStringLiteral("Cannot write"), target, file.errorString());
+        throw fileError(tr("Cannot write %1: %2"), target, file.errorString());
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QTextDocument;
@@ -9,9 +10,11 @@ class QTextDocument;
 // RTF whatever the extension says.
 class PageFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(PageFiles)
+
 public:
     // What a page whose file is missing shows instead of its text.
-    static inline const QString missingText = QStringLiteral("Unable to locate Text files.");
+    static QString missingText() { return tr("Unable to locate Text files."); }
 
     explicit PageFiles(QString folder);
 

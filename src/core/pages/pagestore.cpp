@@ -63,8 +63,8 @@ PageStore::LoadReport PageStore::load(const PageFiles &files)
         m_readOnly[std::size_t(page - 1)] = false;
         auto document = std::make_unique<QTextDocument>();
         if (!QFileInfo::exists(files.path(page))) {
-            document->setPlainText(PageFiles::missingText);
-            report.missing << QStringLiteral("Unable to locate Text File %1 (%2)")
+            document->setPlainText(PageFiles::missingText());
+            report.missing << tr("Unable to locate Text File %1 (%2)")
                                   .arg(page)
                                   .arg(QDir::toNativeSeparators(files.path(page)));
             replace(page, std::move(document));
@@ -73,22 +73,22 @@ PageStore::LoadReport PageStore::load(const PageFiles &files)
         try {
             const PageFiles::LoadResult result = files.load(page, *document);
             if (!result.damage.isEmpty()) {
-                QString text = QStringLiteral("The page file ") + QDir::toNativeSeparators(files.path(page))
-                               + QStringLiteral(" is damaged: ") + result.damage + crlf
-                               + QStringLiteral("The text that could be read is shown.");
+                QString text = tr("The page file %1 is damaged: %2")
+                                   .arg(QDir::toNativeSeparators(files.path(page)), result.damage)
+                               + crlf + tr("The text that could be read is shown.");
                 if (!result.keptAs.isEmpty())
-                    text += QStringLiteral(" The file as it was is kept as ")
-                            + QDir::toNativeSeparators(result.keptAs) + QStringLiteral(".");
+                    text += QLatin1Char(' ')
+                            + tr("The file as it was is kept as %1.").arg(QDir::toNativeSeparators(result.keptAs));
                 report.problems << text;
             }
         } catch (const RuntimeError &error) {
             if (error.number() != ErrorNumber::PathFileAccess)
                 throw;
             document = std::make_unique<QTextDocument>();
-            document->setPlainText(PageFiles::missingText);
+            document->setPlainText(PageFiles::missingText());
             m_readOnly[std::size_t(page - 1)] = true;
             report.problems << error.description() + crlf
-                                   + QStringLiteral("Page %1 is shown read-only until the file can be read.").arg(page);
+                                   + tr("Page %1 is shown read-only until the file can be read.").arg(page);
         }
         replace(page, std::move(document));
     }

@@ -57,17 +57,17 @@ public:
     {
         if (m_text.trimmed().isEmpty()) {
             throw RuntimeError(DatabaseError::CriteriaSyntax,
-                               QStringLiteral("The criteria expression is empty: expected a field name, an "
-                                              "operator and a quoted text, e.g. Function1 = 'abc'."),
+                               Criteria::tr("The criteria expression is empty: expected a field name, an "
+                                            "operator and a quoted text, e.g. Function1 = 'abc'."),
                                databaseErrorSource());
         }
         advance();
         auto root = parseOr();
         if (m_token.kind == Token::Kind::CloseParen)
-            syntaxError(QStringLiteral("the ')' at position %1 has no matching '('").arg(m_token.position + 1));
+            syntaxError(Criteria::tr("the ')' at position %1 has no matching '('").arg(m_token.position + 1));
         if (m_token.kind != Token::Kind::End) {
-            syntaxError(QStringLiteral("unexpected \"%1\" after the end of the expression; a text that "
-                                       "contains a quote must double it ('')")
+            syntaxError(Criteria::tr("unexpected \"%1\" after the end of the expression; a text that "
+                                     "contains a quote must double it ('')")
                             .arg(m_text.mid(m_token.position)));
         }
         return root;
@@ -88,7 +88,7 @@ private:
     [[noreturn]] void syntaxError(const QString &detail) const
     {
         throw RuntimeError(DatabaseError::CriteriaSyntax,
-                           QStringLiteral("Syntax error in criteria expression '%1': %2.").arg(m_text, detail),
+                           Criteria::tr("Syntax error in criteria expression '%1': %2.").arg(m_text, detail),
                            databaseErrorSource());
     }
 
@@ -96,9 +96,9 @@ private:
     {
         switch (token.kind) {
         case Token::Kind::End:
-            return QStringLiteral("the end of the expression");
+            return Criteria::tr("the end of the expression");
         case Token::Kind::Text:
-            return QStringLiteral("the text '%1'").arg(token.text);
+            return Criteria::tr("the text '%1'").arg(token.text);
         default:
             return QStringLiteral("\"%1\"").arg(token.text);
         }
@@ -125,10 +125,10 @@ private:
             ++m_pos;
             while (true) {
                 if (m_pos >= n) {
-                    syntaxError(QStringLiteral("the text starting at position %1 (%2) has no closing %3")
+                    syntaxError(Criteria::tr("the text starting at position %1 (%2) has no closing %3")
                                     .arg(start + 1)
                                     .arg(m_text.mid(start))
-                                    .arg(c == u'\'' ? QStringLiteral("single quote") : QStringLiteral("double quote")));
+                                    .arg(c == u'\'' ? Criteria::tr("single quote") : Criteria::tr("double quote")));
                 }
                 const QChar d = m_text.at(m_pos++);
                 if (d == c) {
@@ -145,7 +145,7 @@ private:
         } else if (c == u'[') {
             const int close = m_text.indexOf(u']', m_pos + 1);
             if (close < 0)
-                syntaxError(QStringLiteral("the '[' at position %1 has no closing ']'").arg(start + 1));
+                syntaxError(Criteria::tr("the '[' at position %1 has no closing ']'").arg(start + 1));
             m_token = {Token::Kind::BracketName, m_text.mid(m_pos + 1, close - m_pos - 1).trimmed(), start};
             m_pos = close + 1;
         } else if (isNameStart(c)) {
@@ -185,7 +185,7 @@ private:
     void enterLevel()
     {
         if (++m_nesting > maximumNesting)
-            syntaxError(QStringLiteral("the expression nests NOT and parentheses more than %1 levels deep")
+            syntaxError(Criteria::tr("the expression nests NOT and parentheses more than %1 levels deep")
                             .arg(maximumNesting));
     }
 
@@ -231,13 +231,13 @@ private:
             advance();
             NodePtr inner = parseOr();
             if (m_token.kind != Token::Kind::CloseParen)
-                syntaxError(QStringLiteral("the '(' at position %1 is not closed").arg(open + 1));
+                syntaxError(Criteria::tr("the '(' at position %1 is not closed").arg(open + 1));
             advance();
             --m_nesting;
             return inner;
         }
         if (++m_conditions > maximumConditions)
-            syntaxError(QStringLiteral("the expression has more than %1 conditions").arg(maximumConditions));
+            syntaxError(Criteria::tr("the expression has more than %1 conditions").arg(maximumConditions));
         return parseComparison();
     }
 
@@ -253,8 +253,8 @@ private:
     [[noreturn]] void unknownField(const QString &name) const
     {
         throw RuntimeError(DatabaseError::FieldNotInCriteria,
-                           QStringLiteral("The database engine does not recognize '%1' as a valid field name in "
-                                          "criteria expression '%2'; the fields are %3.")
+                           Criteria::tr("The database engine does not recognize '%1' as a valid field name in "
+                                        "criteria expression '%2'; the fields are %3.")
                                .arg(name, m_text, m_fieldNames.join(QStringLiteral(", "))),
                            databaseErrorSource());
     }
@@ -268,24 +268,24 @@ private:
         }
         if (m_token.kind == Token::Kind::Number) {
             throw RuntimeError(DatabaseError::CriteriaTypeMismatch,
-                               QStringLiteral("Data type mismatch in criteria expression '%1': the fields hold "
-                                              "text, so %2 must be quoted ('%2').")
+                               Criteria::tr("Data type mismatch in criteria expression '%1': the fields hold "
+                                            "text, so %2 must be quoted ('%2').")
                                    .arg(m_text, m_token.text),
                                databaseErrorSource());
         }
         if (m_token.kind == Token::Kind::Name || m_token.kind == Token::Kind::BracketName) {
             if (fieldIndex(m_token) < 0)
                 unknownField(m_token.text);
-            syntaxError(QStringLiteral("a field can only be compared with a quoted text, not with the field '%1'")
+            syntaxError(Criteria::tr("a field can only be compared with a quoted text, not with the field '%1'")
                             .arg(m_token.text));
         }
-        syntaxError(QStringLiteral("expected a quoted text after %1, found %2").arg(after, describe(m_token)));
+        syntaxError(Criteria::tr("expected a quoted text after %1, found %2").arg(after, describe(m_token)));
     }
 
     NodePtr parseComparison()
     {
         if (m_token.kind != Token::Kind::Name && m_token.kind != Token::Kind::BracketName) {
-            syntaxError(QStringLiteral("expected a field name at position %1, found %2")
+            syntaxError(Criteria::tr("expected a field name at position %1, found %2")
                             .arg(m_token.position + 1)
                             .arg(describe(m_token)));
         }
@@ -317,7 +317,7 @@ private:
         if (isKeyword(m_token, "NOT")) {
             advance();
             if (!isKeyword(m_token, "LIKE"))
-                syntaxError(QStringLiteral("expected LIKE after NOT, found %1").arg(describe(m_token)));
+                syntaxError(Criteria::tr("expected LIKE after NOT, found %1").arg(describe(m_token)));
             node->negated = true;
         }
         if (isKeyword(m_token, "LIKE")) {
@@ -327,7 +327,7 @@ private:
             QString why;
             node->pattern = LikePattern::compile(node->literal, &why);
             if (!node->pattern)
-                syntaxError(QStringLiteral("invalid LIKE pattern '%1': %2").arg(node->literal, why));
+                syntaxError(Criteria::tr("invalid LIKE pattern '%1': %2").arg(node->literal, why));
             return node;
         }
         if (isKeyword(m_token, "IS")) {
@@ -338,18 +338,18 @@ private:
                 advance();
             }
             if (!isKeyword(m_token, "NULL"))
-                syntaxError(QStringLiteral("expected NULL after IS, found %1").arg(describe(m_token)));
+                syntaxError(Criteria::tr("expected NULL after IS, found %1").arg(describe(m_token)));
             advance();
             return node;
         }
 
         if (m_token.kind == Token::Kind::End) {
-            syntaxError(QStringLiteral("the field '%1' is not followed by an operator; use =, <>, <, >, <=, >=, "
-                                       "LIKE or NOT LIKE and a quoted text")
+            syntaxError(Criteria::tr("the field '%1' is not followed by an operator; use =, <>, <, >, <=, >=, "
+                                     "LIKE or NOT LIKE and a quoted text")
                             .arg(fieldToken.text));
         }
-        syntaxError(QStringLiteral("%1 after '%2' is not a comparison operator; use =, <>, <, >, <=, >=, LIKE or "
-                                   "NOT LIKE")
+        syntaxError(Criteria::tr("%1 after '%2' is not a comparison operator; use =, <>, <, >, <=, >=, LIKE or "
+                                 "NOT LIKE")
                         .arg(describe(m_token), fieldToken.text));
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,8 @@
 //   3464 a number or other non-text value compared with a text field.
 class Criteria
 {
+    Q_DECLARE_TR_FUNCTIONS(Criteria)
+
 public:
     // Field values of one record, indexed like the field names given to parse();
     // nullopt is Null. Only the entries of fields() need to be filled.

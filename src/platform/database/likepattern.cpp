@@ -54,7 +54,7 @@ std::optional<LikePattern> LikePattern::compile(const QString &pattern, QString 
             const int close = pattern.indexOf(u']', i + 1);
             if (close < 0) {
                 if (error)
-                    *error = QStringLiteral("the '[' at position %1 has no closing ']'").arg(i + 1);
+                    *error = LikePattern::tr("the '[' at position %1 has no closing ']'").arg(i + 1);
                 return std::nullopt;
             }
             QStringView body = QStringView(pattern).mid(i + 1, close - i - 1);
@@ -73,7 +73,7 @@ std::optional<LikePattern> LikePattern::compile(const QString &pattern, QString 
                     const char16_t high = body.at(k + 2).unicode();
                     if (high < low) {
                         if (error)
-                            *error = QStringLiteral("the range '%1-%2' is in descending order")
+                            *error = LikePattern::tr("the range '%1-%2' is in descending order")
                                          .arg(QChar(low)).arg(QChar(high));
                         return std::nullopt;
                     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -14,6 +15,8 @@
 // case, as Jet's text comparison does.
 class LikePattern
 {
+    Q_DECLARE_TR_FUNCTIONS(LikePattern)
+
 public:
     // Compiles a pattern; on a malformed one returns nothing and says why in *error.
     static std::optional<LikePattern> compile(const QString &pattern, QString *error);

@@ -153,12 +153,12 @@ QString X11Desktop::noDisplayReason() const
     const QByteArray name = qgetenv("DISPLAY");
     if (name.isEmpty()) {
         if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return QStringLiteral("This Wayland session gives no access to X11 (XWayland): DISPLAY is not set, "
+            return X11Desktop::tr("This Wayland session gives no access to X11 (XWayland): DISPLAY is not set, "
                                   "so other programs' windows cannot be reached.");
-        return QStringLiteral("There is no X display (DISPLAY is not set), so other programs' windows cannot be "
+        return X11Desktop::tr("There is no X display (DISPLAY is not set), so other programs' windows cannot be "
                               "reached.");
     }
-    return QStringLiteral("The X display \"%1\" cannot be opened, so other programs' windows cannot be reached.")
+    return X11Desktop::tr("The X display \"%1\" cannot be opened, so other programs' windows cannot be reached.")
         .arg(QString::fromLocal8Bit(name));
 }
 
@@ -168,12 +168,12 @@ Desktop::Availability X11Desktop::insertionAvailability() const
     if (!x)
         return {false, noDisplayReason()};
     if (!m_watcher) {
-        return {false, QStringLiteral("Kodalin runs on the \"%1\" platform, but inserting into other programs needs "
+        return {false, X11Desktop::tr("Kodalin runs on the \"%1\" platform, but inserting into other programs needs "
                                       "it to run on X11 (start it with QT_QPA_PLATFORM=xcb).")
                            .arg(QGuiApplication::platformName())};
     }
     if (!XTestKeyboard::available(x))
-        return {false, QStringLiteral("The X server lacks the XTEST extension, so no keystrokes can be sent to "
+        return {false, X11Desktop::tr("The X server lacks the XTEST extension, so no keystrokes can be sent to "
                                       "other programs.")};
     return {true, {}};
 }
@@ -182,7 +182,7 @@ void X11Desktop::refuseWhileBusy(const char *operation) const
 {
     if (m_busy) {
         throw RuntimeError(DesktopError::Busy,
-                           QStringLiteral("An insertion is still waiting for its target program; %1 must wait "
+                           X11Desktop::tr("An insertion is still waiting for its target program; %1 must wait "
                                           "until it has finished.")
                                .arg(QLatin1String(operation)),
                            QLatin1String(operation));
@@ -226,7 +226,7 @@ void X11Desktop::setClipboardText(const QString &text)
     m_offer = offer;
     m_offerOutstanding = true;
     if (m_watcher && !clipboard->ownsClipboard()) {
-        const QString what = QStringLiteral("The X server did not give Kodalin the clipboard for the text.");
+        const QString what = X11Desktop::tr("The X server did not give Kodalin the clipboard for the text.");
         qCWarning(lcDesktop, "%s", qPrintable(what));
         throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
     }
@@ -237,14 +237,14 @@ void X11Desktop::appActivate(const QString &caption)
     refuseWhileBusy("AppActivate");
     const QString source = QStringLiteral("AppActivate");
     if (caption.isEmpty())
-        throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("No window caption was given to activate."),
+        throw RuntimeError(ErrorNumber::InvalidCall, X11Desktop::tr("No window caption was given to activate."),
                            source);
     if (!display())
         throw RuntimeError(ErrorNumber::InvalidCall, noDisplayReason(), source);
     const WindowId window = CaptionMatcher::match(m_windows->topLevels(), caption);
     if (!window) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           QStringLiteral("No window's caption matches \"%1\".").arg(caption), source);
+                           X11Desktop::tr("No window's caption matches \"%1\".").arg(caption), source);
     }
     qCDebug(lcDesktop, "window %s matches the caption \"%s\"", qPrintable(hex(window)), qPrintable(caption));
     activate(window, caption);
@@ -305,7 +305,7 @@ void X11Desktop::activate(WindowId window, const QString &caption)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (!active) {
-        const QString what = QStringLiteral("The window \"%1\" (%2) did not become the active window within %3 ms.")
+        const QString what = X11Desktop::tr("The window \"%1\" (%2) did not become the active window within %3 ms.")
                                  .arg(caption, hex(window))
                                  .arg(m_timeouts.activationMs);
         qCWarning(lcDesktop, "%s", qPrintable(what));
@@ -476,12 +476,12 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
     case Outcome::TimedOut: {
         const QString what
             = m_pasteRequestor
-                  ? QStringLiteral("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
+                  ? X11Desktop::tr("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
                                    "after the keystrokes \"%3\".")
                         .arg(hex(target))
                         .arg(m_timeouts.pasteMs)
                         .arg(keys)
-                  : QStringLiteral("The window %1 did not take the text from the clipboard within %2 ms after the "
+                  : X11Desktop::tr("The window %1 did not take the text from the clipboard within %2 ms after the "
                                    "keystrokes \"%3\".")
                         .arg(hex(target))
                         .arg(m_timeouts.pasteMs)
@@ -513,7 +513,7 @@ void X11Desktop::activateWindow(WindowId window)
     const QString caption = windowCaption(window);
     if (caption.isEmpty()) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           QStringLiteral("The window %1 that was active last has been closed.").arg(hex(window)),
+                           X11Desktop::tr("The window %1 that was active last has been closed.").arg(hex(window)),
                            source);
     }
     activate(window, caption);

@@ -189,7 +189,7 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
 
     XkbStateRec state{};
     if (XkbGetState(m_display, XkbUseCoreKbd, &state) != Success)
-        fail(QStringLiteral("The keyboard state of the X server cannot be read."));
+        fail(XTestKeyboard::tr("The keyboard state of the X server cannot be read."));
     const int activeGroup = state.group;
     const bool capsLocked = state.locked_mods & LockMask;
 
@@ -199,7 +199,7 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
     if (!altCode)
         altCode = XKeysymToKeycode(m_display, XK_Meta_L);
     if (!shiftCode || !controlCode || !altCode)
-        fail(QStringLiteral("The keyboard has no Shift, Ctrl or Alt key."));
+        fail(XTestKeyboard::tr("The keyboard has no Shift, Ctrl or Alt key."));
 
     X11ErrorTrap trap(m_display);
     int lockedGroup = state.locked_group;
@@ -209,7 +209,7 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
         if (!find(keysym, activeGroup, placement)) {
             placement = {scratchKeycode(keysym), activeGroup, false};
             if (!placement.keycode)
-                fail(QStringLiteral("The key %1 is not on the keyboard and no spare keycode is free for it.")
+                fail(XTestKeyboard::tr("The key %1 is not on the keyboard and no spare keycode is free for it.")
                          .arg(stroke.toString()));
         }
         if (placement.group != lockedGroup) {
@@ -241,5 +241,6 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
     if (lockedGroup != static_cast<int>(state.locked_group))
         XkbLockGroup(m_display, XkbUseCoreKbd, state.locked_group);
     if (trap.failed())
-        fail(QStringLiteral("The X server refused the keystrokes %1: %2").arg(KeyStroke::toString(strokes), trap.errors()));
+        fail(XTestKeyboard::tr("The X server refused the keystrokes %1: %2")
+                 .arg(KeyStroke::toString(strokes), trap.errors()));
 }
