@@ -345,15 +345,17 @@
         <translation>--insert nimmt 1 bis 6, template oder code an, nicht „%1“.</translation>
     </message>
     <message>
-        <source>Usage: kodalin [--data-home]
+        <source>Usage: kodalin [--data-dir FOLDER]
        kodalin --insert 1..6|template|code
 
 Kodalin keeps text pages and code snippets and inserts them into the program you
 work in. Started without options it runs its Button Bar; the pages (Tab1.txt ..
-Tab6.txt) and the database (kodalin.mdb) are kept in the folder it is started in.
+Tab6.txt) and the database (kodalin.mdb) are kept in its data folder, ~/Kodalin
+unless --data-dir names another (either is created when missing).
 
 Options:
-  --data-home        keep pages and database in ~/Kodalin (created when missing)
+  --data-dir FOLDER  keep pages and database in FOLDER
+  --data-home        keep them in ~/Kodalin (the default)
   --insert WHAT      ask the running Kodalin to insert page 1 to 6, the template or
                      the current snippet&apos;s code into its target, as its Button Bar
                      would; exits with 1 when none runs or the insertion failed.
@@ -363,17 +365,18 @@ Options:
   -h, --help         show this help
   -v, --version      show the version
 </source>
-        <translation>Aufruf: kodalin [--data-home]
+        <translation>Aufruf: kodalin [--data-dir ORDNER]
         kodalin --insert 1..6|template|code
 
 Kodalin verwahrt Textseiten und Code-Schnipsel und fügt sie in das Programm ein,
 in dem Sie arbeiten. Ohne Optionen gestartet zeigt es seine Schaltflächenleiste;
-die Seiten (Tab1.txt .. Tab6.txt) und die Datenbank (kodalin.mdb) liegen in dem
-Ordner, in dem es gestartet wurde.
+die Seiten (Tab1.txt .. Tab6.txt) und die Datenbank (kodalin.mdb) liegen in seinem
+Datenordner, ~/Kodalin, sofern --data-dir keinen anderen nennt (beide werden
+angelegt, wenn sie fehlen).
 
 Optionen:
-  --data-home        Seiten und Datenbank in ~/Kodalin ablegen (wird angelegt,
-                     wenn er fehlt)
+  --data-dir ORDNER  Seiten und Datenbank in ORDNER ablegen
+  --data-home        sie in ~/Kodalin ablegen (die Voreinstellung)
   --insert WAS       das laufende Kodalin Seite 1 bis 6, die Vorlage oder den
                      Code des aktuellen Schnipsels in sein Ziel einfügen lassen,
                      wie es seine Schaltflächenleiste täte; endet mit 1, wenn
@@ -2527,10 +2530,6 @@ wirklich reparieren?</translation>
         <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Your pages can be read and edited, but saving them will fail until Kodalin is started in a folder you can write to.</source>
-        <translation>Ihre Seiten können gelesen und bearbeitet werden, aber das Speichern schlägt fehl, bis Kodalin in einem Ordner gestartet wird, in den Sie schreiben dürfen.</translation>
-    </message>
-    <message>
         <source>Program is already running!</source>
         <translation>Das Programm läuft bereits!</translation>
     </message>
@@ -2541,6 +2540,10 @@ wirklich reparieren?</translation>
     <message>
         <source>Try kodalin --help.</source>
         <translation>Siehe kodalin --help.</translation>
+    </message>
+    <message>
+        <source>Your pages can be read and edited, but saving them will fail until Kodalin is started with a data folder you can write to (--data-dir).</source>
+        <translation>Ihre Seiten können gelesen und bearbeitet werden, aber das Speichern schlägt fehl, bis Kodalin mit einem Datenordner gestartet wird, in den Sie schreiben dürfen (--data-dir).</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,6 @@ private:
     QString m_expected;
     std::optional<Translations> m_translations;
     QTemporaryDir m_dir;
-    QString m_previous;
     std::unique_ptr<ProgramRun> m_run;
 };
 
@@ -61,9 +60,7 @@ void TestLanguage::initTestCase()
     // Which language the test's environment asks for: "de" or empty.
     m_expected = qEnvironmentVariable("KODALIN_EXPECTED_LANGUAGE");
     m_translations.emplace();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    m_run = std::make_unique<ProgramRun>(m_dir.filePath(QStringLiteral("Kodalin.ini")));
+    m_run = std::make_unique<ProgramRun>(m_dir.filePath(QStringLiteral("Kodalin.ini")), m_dir.path());
     m_run->prompts.answerAlways(QStringLiteral("Datenbankwartung"), Prompts::Answer::Yes);
     QVERIFY(m_run->start());
 }
@@ -72,7 +69,6 @@ void TestLanguage::cleanupTestCase()
 {
     m_run.reset();
     m_translations.reset();
-    QDir::setCurrent(m_previous);
 }
 
 void TestLanguage::languageComesFromTheEnvironment()

@@ -60,7 +60,7 @@ void TestLanguageStart::startsInTheUsersLanguage()
     kodalin.setProcessEnvironment(env);
     kodalin.setWorkingDirectory(data);
     kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    kodalin.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/src/kodalin", {});
+    kodalin.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/src/kodalin", {"--data-dir", data});
     QVERIFY(kodalin.waitForStarted());
     const auto end = qScopeGuard([&kodalin] {
         kodalin.kill();

@@ -139,15 +139,17 @@ struct RecordSet::Private
 
     void requireWritable() const
     {
-        if (readOnly) {
-            throw recordError(DatabaseError::ReadOnly,
-                              RecordSet::tr("Cannot update. The database '%1' is read-only.").arg(path));
-        }
-        // A damaged file is refused before anything is written to it.
+        // A damaged file is refused before anything is written to it, with
+        // the damage as the reason, also when the check had already found it
+        // before this record set was opened (and the file counts as read-only).
         if (check) {
             check->waitForResult();
             if (auto damage = check->damage())
                 throw *damage;
+        }
+        if (readOnly) {
+            throw recordError(DatabaseError::ReadOnly,
+                              RecordSet::tr("Cannot update. The database '%1' is read-only.").arg(path));
         }
     }
 
