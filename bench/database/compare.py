@@ -28,8 +28,12 @@ QUERIES = {
                  False, 2000),
     "Find/Function1Equal": ("SELECT rowid FROM Code WHERE Function1 = 'needle function' COLLATE NOCASE "
                             "ORDER BY rowid LIMIT 1;", False, 1),
+    "Find/Function1EqualLast": ("SELECT rowid FROM Code WHERE Function1 = 'function 100000' COLLATE NOCASE "
+                                "ORDER BY rowid LIMIT 1;", False, 1),
     "Find/ProgramCodeLike": ("SELECT rowid FROM Code WHERE ProgramCode LIKE '%findthisneedle%' "
                              "ORDER BY rowid LIMIT 1;", False, 1),
+    "Find/ProgramCodeLikeNoMatch": ("SELECT rowid FROM Code WHERE ProgramCode LIKE '%nowhere to be found%' "
+                                    "ORDER BY rowid LIMIT 1;", False, 1),
     "FindNextMarker": ("SELECT rowid FROM Code WHERE rowid > 5000 AND Function2 = 'marker' COLLATE NOCASE "
                        "ORDER BY rowid LIMIT 1;", False, 20),
 }
