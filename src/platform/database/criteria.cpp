@@ -363,6 +363,13 @@ private:
     int m_conditions = 0;
 };
 
+// A field name from the fixed list, quoted as an SQL identifier.
+QString quotedName(QString name)
+{
+    name.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + name + u'"';
+}
+
 // Writes a parsed criteria as SQL. NOT goes down to the comparisons (De
 // Morgan holds in three-valued logic, and NOT NOT x is x), a run of AND or of
 // OR becomes one flat list, and only OR inside AND needs parentheses. So a
@@ -490,10 +497,7 @@ private:
 
     QString column(int field) const
     {
-        // A name from the fixed field list, quoted as an SQL identifier.
-        QString name = m_fieldNames.at(field);
-        name.replace(u'"', QStringLiteral("\"\""));
-        return u'"' + name + u'"';
+        return quotedName(m_fieldNames.at(field));
     }
 
     static QString comparison(Node::Op op, bool negated)
@@ -552,11 +556,8 @@ bool Criteria::matches(const Values &values) const
         // the parameters after the literals.
         const int first = int(m_parameters.size()) + 1;
         QStringList columns;
-        for (int i = 0; i < m_fieldNames.size(); ++i) {
-            QString name = m_fieldNames.at(i);
-            name.replace(u'"', QStringLiteral("\"\""));
-            columns << QStringLiteral("?%1 AS \"%2\"").arg(first + i).arg(name);
-        }
+        for (int i = 0; i < m_fieldNames.size(); ++i)
+            columns << QStringLiteral("?%1 AS %2").arg(first + i).arg(quotedName(m_fieldNames.at(i)));
         SQLite::Statement statement(db, QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE %2")
                                             .arg(columns.join(QStringLiteral(", ")),
                                                  QString::fromStdString(m_condition))
