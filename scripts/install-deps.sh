@@ -40,6 +40,8 @@ tests=(
     lintian appstream desktop-file-utils
     # fuzzing the RTF reader; the sqlite3 shell the database benchmark compares with
     clang sqlite3
+    # the benchmarks (bench/run.sh)
+    libbenchmark-dev
 )
 
 packages=("${build_and_run[@]}")

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time from starting an insertion to the target holding the text, for
 // Kodalin's desktop services and for the shell pipeline a Linux user would
-// script (xclip, then xdotool activating the window and pressing Ctrl+V),
-// alternating on the same target. Before every run the focus is moved to
-// another window, so that both have to activate the target.
+// script (xclip, then xdotool activating the window and pressing the paste
+// keys with --clearmodifiers), alternating on the same target, with Ctrl+V
+// and with Alt+E, P (the target's Edit menu). Before every run the focus is
+// moved to another window, so that both have to activate the target. Every
+// text that arrives is compared with the one sent, byte for byte.
 //
 // insertionbench [--rounds N] [--targetwindow PATH]
 #include "platform/desktop/x11desktop.h"
@@ -11,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,7 +31,8 @@ const QString otherCaption = QStringLiteral("Kodalin Bench Other");
 class Target
 {
 public:
-    Target(const QString &program, const QString &caption)
+    Target(const QString &program, const QString &caption, const QString &outPath = QString())
+        : m_out(outPath)
     {
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
             while (m_process.canReadLine()) {
@@ -40,7 +44,10 @@ public:
             }
         });
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(program, {QStringLiteral("--caption"), caption, QStringLiteral("--replace")});
+        QStringList arguments{QStringLiteral("--caption"), caption, QStringLiteral("--replace")};
+        if (!outPath.isEmpty())
+            arguments << QStringLiteral("--out") << outPath;
+        m_process.start(program, arguments);
     }
     ~Target()
     {
@@ -49,8 +56,18 @@ public:
     }
     int pastes() const { return m_pastes; }
     qint64 lastSize() const { return m_lastSize; }
+    // The bytes of the last paste, from the file the target appends each paste to.
+    QByteArray lastPaste()
+    {
+        if (!m_out.isOpen() && !m_out.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const qint64 size = m_out.size();
+        m_out.seek(size - m_lastSize);
+        return m_out.read(m_lastSize);
+    }
 
 private:
+    QFile m_out;
     QProcess m_process;
     int m_pastes = 0;
     qint64 m_lastSize = 0;
@@ -69,20 +86,39 @@ bool spinUntil(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
+// A text of exactly `bytes` bytes in UTF-8, with some that are not ASCII.
 QString textOfSize(qsizetype bytes)
 {
-    const QString line = QStringLiteral("    Debug.Print \"Kodalin insertion benchmark line\" ' 0123456789\r\n");
+    const QString line = QStringLiteral("    Debug.Print \"Kodalin insertion benchmark line, Größe 5 €\" ' 0123456789\r\n");
+    const qsizetype lineBytes = line.toUtf8().size();
     QString text;
-    while (text.size() + line.size() <= bytes)
+    qsizetype size = 0;
+    while (size + lineBytes <= bytes) {
         text += line;
-    text += QString(bytes - text.size(), QLatin1Char('x'));
+        size += lineBytes;
+    }
+    text += QString(bytes - size, QLatin1Char('x'));
     return text;
 }
 
-double median(std::vector<double> values)
+struct Summary
+{
+    double median = 0;
+    double low = 0;
+    double high = 0;
+};
+
+Summary summary(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    if (values.empty())
+        return {};
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+QString shown(const Summary &s)
+{
+    return QStringLiteral("%1 (%2–%3)").arg(s.median, 0, 'f', 1).arg(s.low, 0, 'f', 1).arg(s.high, 0, 'f', 1);
 }
 
 }
@@ -105,82 +141,100 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "insertionbench: %s\n", qPrintable(availability.reason));
         return 2;
     }
-    Target target(program, targetCaption);
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    Target target(program, targetCaption, received);
     Target other(program, otherCaption);
     if (!spinUntil([&] { return desktop.findWindow(targetCaption) && desktop.findWindow(otherCaption); }, 10000)) {
         std::fprintf(stderr, "insertionbench: the target windows did not appear\n");
         return 2;
     }
 
-    QTemporaryDir dir;
-    std::printf("Insertion into a Qt target window (Xvfb + openbox), median of %d runs, ms from start to the target "
-                "holding the text\n\n",
+    std::printf("Insertion into a Qt target window (Xvfb + openbox), %d runs each, ms from start to the target "
+                "holding the text: median (min–max)\n\n",
                 rounds);
-    std::printf("| size    | Kodalin (X11Desktop) | xclip + xdotool | xclip+xdotool / Kodalin |\n");
-    std::printf("|---------|---------------------:|----------------:|------------------------:|\n");
+    std::printf("| size | keys | Kodalin (X11Desktop) | xclip + xdotool | Kodalin / pipeline |\n");
+    std::printf("|---|---|---:|---:|---:|\n");
 
+    struct Keys
+    {
+        const char *name;
+        QString ours;      // keystroke notation
+        QString pipeline;  // xdotool key arguments
+    };
+    const Keys keyChoices[] = {{"Ctrl+V", QStringLiteral("^v"), QStringLiteral("ctrl+v")},
+                               {"Alt+E,P", QStringLiteral("%EP"), QStringLiteral("alt+e p")}};
+    int checked = 0;
     for (const qsizetype size : {qsizetype(1) << 10, qsizetype(64) << 10, qsizetype(1) << 20}) {
         const QString text = textOfSize(size);
+        const QByteArray bytes = text.toUtf8();
         const QString file = dir.filePath(QStringLiteral("text-%1.txt").arg(size));
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) != text.toUtf8().size())
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             return 2;
         out.close();
 
-        std::vector<double> ours, shell;
-        std::unique_ptr<QProcess> pipeline;
-        for (int round = 0; round < rounds; ++round) {
-            for (int method = 0; method < 2; ++method) {
-                desktop.appActivate(otherCaption); // the focus starts elsewhere, untimed
-                const int before = target.pastes();
-                QElapsedTimer timer;
-                timer.start();
-                if (method == 0) {
-                    try {
-                        desktop.clearClipboard();
-                        desktop.setClipboardText(text);
-                        desktop.appActivate(targetCaption);
-                        desktop.sendKeys(QStringLiteral("^v"), true);
-                        desktop.clearClipboard();
-                    } catch (const RuntimeError &error) {
-                        std::fprintf(stderr, "insertionbench: error %d: %s\n", error.number(),
-                                     qPrintable(error.description()));
+        for (const Keys &keys : keyChoices) {
+            std::vector<double> ours, shell;
+            std::unique_ptr<QProcess> pipeline;
+            for (int round = 0; round < rounds; ++round) {
+                for (int method = 0; method < 2; ++method) {
+                    desktop.appActivate(otherCaption); // the focus starts elsewhere, untimed
+                    const int before = target.pastes();
+                    QElapsedTimer timer;
+                    timer.start();
+                    if (method == 0) {
+                        try {
+                            desktop.clearClipboard();
+                            desktop.setClipboardText(text);
+                            desktop.appActivate(targetCaption);
+                            desktop.sendKeys(keys.ours, true);
+                            desktop.clearClipboard();
+                        } catch (const RuntimeError &error) {
+                            std::fprintf(stderr, "insertionbench: error %d: %s\n", error.number(),
+                                         qPrintable(error.description()));
+                            return 1;
+                        }
+                    } else {
+                        pipeline = std::make_unique<QProcess>();
+                        pipeline->setStandardOutputFile(QProcess::nullDevice());
+                        pipeline->setStandardErrorFile(QProcess::nullDevice());
+                        pipeline->start(QStringLiteral("sh"),
+                                        {QStringLiteral("-c"),
+                                         QStringLiteral("xclip -selection clipboard -i \"$1\" && xdotool search --name "
+                                                        "\"^$2\\$\" windowactivate --sync key --clearmodifiers $3"),
+                                         QStringLiteral("sh"), file, targetCaption, keys.pipeline});
+                    }
+                    const char *who = method == 0 ? "Kodalin" : "xclip+xdotool";
+                    if (!spinUntil([&] { return target.pastes() > before; }, 30000)) {
+                        std::fprintf(stderr, "insertionbench: the target got nothing (%s, %s, %lld bytes)\n", who,
+                                     keys.name, static_cast<long long>(size));
                         return 1;
                     }
-                } else {
-                    pipeline = std::make_unique<QProcess>();
-                    pipeline->setStandardOutputFile(QProcess::nullDevice());
-                    pipeline->setStandardErrorFile(QProcess::nullDevice());
-                    pipeline->start(
-                        QStringLiteral("sh"),
-                        {QStringLiteral("-c"),
-                         QStringLiteral("xclip -selection clipboard -i \"$1\" && xdotool search --name \"^$2\\$\" "
-                                        "windowactivate --sync key ctrl+v"),
-                         QStringLiteral("sh"), file, targetCaption});
+                    const double ms = timer.nsecsElapsed() / 1e6;
+                    if (target.lastPaste() != bytes) {
+                        std::fprintf(stderr, "insertionbench: the target got other bytes than were sent (%s, %s, "
+                                             "%lld of %lld bytes)\n",
+                                     who, keys.name, static_cast<long long>(target.lastSize()),
+                                     static_cast<long long>(size));
+                        return 1;
+                    }
+                    ++checked;
+                    (method == 0 ? ours : shell).push_back(ms);
+                    // Let xdotool finish (it releases the keys after the target already pasted).
+                    if (pipeline && !pipeline->waitForFinished(10000))
+                        pipeline->kill();
+                    pipeline.reset();
                 }
-                if (!spinUntil([&] { return target.pastes() > before; }, 30000)) {
-                    std::fprintf(stderr, "insertionbench: the target got nothing (%s, %lld bytes)\n",
-                                 method == 0 ? "Kodalin" : "xclip+xdotool", static_cast<long long>(size));
-                    return 1;
-                }
-                const double ms = timer.nsecsElapsed() / 1e6;
-                if (target.lastSize() != text.toUtf8().size()) {
-                    std::fprintf(stderr, "insertionbench: the target got %lld bytes instead of %lld\n",
-                                 static_cast<long long>(target.lastSize()), static_cast<long long>(size));
-                    return 1;
-                }
-                (method == 0 ? ours : shell).push_back(ms);
-                // Let xdotool finish (it releases Ctrl after the target already pasted).
-                if (pipeline && !pipeline->waitForFinished(10000))
-                    pipeline->kill();
-                pipeline.reset();
             }
+            const Summary a = summary(ours);
+            const Summary b = summary(shell);
+            std::printf("| %lld KiB | %s | %s | %s | %.2f |\n", static_cast<long long>(size >> 10), keys.name,
+                        qPrintable(shown(a)), qPrintable(shown(b)), a.median / b.median);
+            std::fflush(stdout);
         }
-        const double a = median(ours);
-        const double b = median(shell);
-        std::printf("| %4lld KiB | %20.1f | %15.1f | %22.1fx |\n", static_cast<long long>(size >> 10), a, b, b / a);
-        std::fflush(stdout);
     }
+    std::printf("\nchecked byte for byte: %d of %d insertions arrived exactly\n", checked, checked);
     desktop.clearClipboard();
     return 0;
 }

@@ -1,49 +1,123 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the real program with six 1 MiB pages and a database of
-# 100 000 snippets, under a private Xvfb + openbox: the time from the start of
-# the process to the Button Bar being ready (the four-second splash and the
-# time the start-up question waits for its answer left out), and the peak
-# memory. Prints the median of the runs.
-#   bench/startup/run.sh [build-dir] [runs]
+# 100 000 snippets, under $DISPLAY or a private Xvfb + openbox: the time from
+# the start of the process to the Button Bar being ready (the four-second
+# splash and the time the start-up question waits for its answer left out),
+# and the peak memory. Prints each run and the median.
+#   bench/startup/run.sh [build-dir] [runs] [--empty] [--cold] [--bare] [--data DIR]
+#     --empty     six empty pages and a database of three records
+#     --cold      nothing in the page cache at each start (drops the system's
+#                 caches: needs root; says "cold: not measurable here" and
+#                 exits with 3 where that is refused)
+#     --bare      the reference instead: a bare Qt Widgets program (bareqt)
+#                 started, shown and quit
+#     --data DIR  keep the generated data in DIR and use it again next time
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$root/build}
-runs=${2:-5}
+build=$root/build
+runs=5
+empty=0 cold=0 bare=0 data=""
+positional=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --empty) empty=1 ;;
+        --cold) cold=1 ;;
+        --bare) bare=1 ;;
+        --data) data=$2; shift ;;
+        -*) echo "unknown option $1" >&2; exit 2 ;;
+        *) if [ $positional -eq 0 ]; then build=$1; else runs=$1; fi; positional=$((positional + 1)) ;;
+    esac
+    shift
+done
+build=$(cd "$build" && pwd)
 program="$build/src/kodalin"
-[ -x "$program" ] || { echo "build the program first" >&2; exit 1; }
+bareqt="$build/bench/startup/bareqt"
+if [ $bare -eq 1 ]; then
+    [ -x "$bareqt" ] || { echo "build bareqt first (-DKODALIN_BUILD_BENCH=ON)" >&2; exit 1; }
+else
+    [ -x "$program" ] || { echo "build the program first" >&2; exit 1; }
+fi
 
-. "$root/scripts/xserver.sh"
+drop_caches() {
+    sync
+    { echo 3 >/proc/sys/vm/drop_caches; } 2>/dev/null
+}
+if [ $cold -eq 1 ] && ! drop_caches; then
+    echo "cold: not measurable here (the page cache cannot be dropped without root)"
+    exit 3
+fi
+
+. "$root/bench/display.sh"
 work=$(mktemp -d)
-trap 'stop_test_display; rm -rf "$work"' EXIT
-start_test_display >/dev/null
+cleanup() {
+    if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
+    stop_test_display 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+use_bench_display
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
-mkdir -p "$work/data" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-python3 "$root/bench/startup/makedata.py" "$work/data"
+if [ $bare -eq 0 ]; then
+    if [ -z "$data" ]; then
+        data="$work/data"
+    fi
+    if [ ! -f "$data/kodalin.mdb" ]; then
+        mkdir -p "$data"
+        kind=()
+        [ $empty -eq 0 ] || kind=(--empty)
+        python3 "$root/bench/startup/makedata.py" "$data" "${kind[@]}"
+    fi
+    data=$(cd "$data" && pwd)
+fi
 
 now_ms() { date +%s%3N; }
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+question_shown() { [ -n "$(window_named '^Database Maintaince$')" ]; }
+splash_shown() { [ -n "$(window_named '^About Kodalin$')" ]; }
+bar_ready() { [ -S "$XDG_RUNTIME_DIR/kodalin.socket" ]; }
+# Waits until the command $1 succeeds while the program runs, trying every
+# $2 seconds; gives up after a minute.
+wait_for() {
+    local deadline=$(($(now_ms) + 60000))
+    until "$1"; do
+        if ! kill -0 "$pid" 2>/dev/null || [ "$(now_ms)" -gt "$deadline" ]; then
+            echo "the program ended or hung before: $1" >&2
+            exit 1
+        fi
+        sleep "$2"
+    done
+}
 
 results=()
 for run in $(seq 1 "$runs"); do
-    rm -f "$XDG_RUNTIME_DIR"/kodalin.*
-    start=$(now_ms)
-    "$program" --data-dir "$work/data" &
-    pid=$!
-    # The start-up question: answered as soon as it shows.
-    while [ -z "$(window_named '^Database Maintaince$')" ]; do sleep 0.005; done
-    asked=$(now_ms)
-    xdotool windowactivate --sync "$(window_named "^Database Maintaince$")" key Return
-    answered=$(now_ms)
-    while [ -z "$(window_named '^About Kodalin$')" ]; do sleep 0.005; done
-    splash=$(now_ms)
-    # The bar follows the splash's four seconds.
-    while [ ! -S "$XDG_RUNTIME_DIR/kodalin.socket" ]; do sleep 0.01; done
-    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    ms=$(( (asked - start) + (splash - answered) ))
+    [ $cold -eq 0 ] || drop_caches
+    if [ $bare -eq 1 ]; then
+        start=$(now_ms)
+        peak=$("$bareqt" | awk '/^peak_kib/ {print $2}')
+        ms=$(($(now_ms) - start))
+    else
+        rm -f "$XDG_RUNTIME_DIR"/kodalin.*
+        start=$(now_ms)
+        "$program" --data-dir "$data" 2>>"$work/program.log" &
+        pid=$!
+        # The start-up question: answered as soon as it shows.
+        wait_for question_shown 0.005
+        asked=$(now_ms)
+        xdotool windowactivate --sync "$(window_named "^Database Maintaince$")" key Return
+        answered=$(now_ms)
+        wait_for splash_shown 0.005
+        splash=$(now_ms)
+        # The bar follows the splash's four seconds.
+        wait_for bar_ready 0.002
+        peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+        kill "$pid"; wait "$pid" 2>/dev/null || true
+        pid=""
+        ms=$(((asked - start) + (splash - answered)))
+    fi
     results+=("$ms $peak")
-    echo "run $run: start-up ${ms} ms (splash and question excluded), peak memory $((peak / 1024)) MiB"
+    echo "run $run: start-up ${ms} ms, peak memory $((peak / 1024)) MiB ($peak KiB)"
 done
 printf '%s\n' "${results[@]}" | sort -n | awk '{a[NR]=$1; m[NR]=$2} END {i=int((NR+1)/2); printf "median: %d ms, peak memory %d MiB\n", a[i], m[i]/1024}'

@@ -192,15 +192,16 @@ struct RecordSet::Private
         return *criteria;
     }
 
-    SQLite::Statement &scanStatement(const std::vector<int> &fields, bool forward)
+    SQLite::Statement &scanStatement(const Criteria &criteria, bool forward)
     {
-        int mask = 0;
-        for (int field : fields)
-            mask |= 1 << field;
-        const std::pair<int, bool> key{mask, forward};
-        auto it = scans.find(key);
-        if (it == scans.end())
-            it = scans.emplace(key, SQLite::Statement(*db, RecordSearch::scanSql(fields, forward))).first;
+        std::string text = RecordSearch::scanSql(criteria, forward);
+        auto it = scans.find(text);
+        if (it == scans.end()) {
+            // Criteria come and go as the user types: keep the last few.
+            if (scans.size() >= 8)
+                scans.clear();
+            it = scans.emplace(text, SQLite::Statement(*db, text)).first;
+        }
         return it->second;
     }
 
@@ -226,7 +227,7 @@ struct RecordSet::Private
     SQLite::Statement erase;
     SQLite::Statement count;
     mutable SQLite::Statement dataVersion;
-    std::map<std::pair<int, bool>, SQLite::Statement> scans;
+    std::map<std::string, SQLite::Statement> scans;
 
     Position position = Position::Eof;
     qint64 rowid = 0;
@@ -379,8 +380,8 @@ void RecordSet::find(FindKind kind, const QString &criteria)
         // Here the scan runs on this record set's connection, with its
         // statements kept prepared.
         try {
-            result = RecordSearch::scan(d->scanStatement(search.m_criteria.fields(), search.m_forward),
-                                        search.m_criteria, *search.m_from, {});
+            result = RecordSearch::scan(d->scanStatement(search.m_criteria, search.m_forward), search.m_criteria,
+                                        *search.m_from);
         } catch (const SQLite::Exception &e) {
             d->fail(e, RecordSet::tr("search"));
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/database/snippetdatabase.h"
 
+#include "platform/database/criteriafunctions.h"
 #include "platform/database/databaseerrors.h"
 #include "platform/database/integritycheck.h"
 #include "platform/database/sqliteerror.h"
@@ -290,6 +291,7 @@ std::shared_ptr<SQLite::Database> connect(const QString &path, bool readOnly)
         auto db = std::make_shared<SQLite::Database>(nativePath(path),
                                                      readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
         db->setBusyTimeout(SnippetDatabase::lockWaitMs);
+        CriteriaFunctions::install(db->getHandle()); // finds run inside SQLite
         return db;
     } catch (const SQLite::Exception &e) {
         throw sqliteError(e, path, SnippetDatabase::tr("open the database"));
