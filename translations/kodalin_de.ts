@@ -484,6 +484,10 @@ Optionen:
         <source>%1 after &apos;%2&apos; is not a comparison operator; use =, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE or NOT LIKE</source>
         <translation>%1 nach &apos;%2&apos; ist kein Vergleichsoperator; verwenden Sie =, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE oder NOT LIKE</translation>
     </message>
+    <message>
+        <source>Syntax error in criteria expression &apos;%1&apos;: the expression puts OR inside AND more than %2 levels deep.</source>
+        <translation>Syntaxfehler im Suchausdruck &apos;%1&apos;: der Ausdruck setzt OR tiefer als %2 Ebenen in AND.</translation>
+    </message>
 </context>
 <context>
     <name>DataControl</name>
