@@ -15,44 +15,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-namespace {
-
-unsigned long keysymFor(const KeyStroke &stroke)
-{
-    using Key = KeyStroke::Key;
-    switch (stroke.key) {
-    case Key::Character: {
-        const char32_t c = stroke.character;
-        if ((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff))
-            return c; // Latin-1 keysyms are the code points
-        return 0x01000000 | c;
-    }
-    case Key::Tab: return XK_Tab;
-    case Key::Enter: return XK_Return;
-    case Key::Escape: return XK_Escape;
-    case Key::Backspace: return XK_BackSpace;
-    case Key::Delete: return XK_Delete;
-    case Key::Insert: return XK_Insert;
-    case Key::Home: return XK_Home;
-    case Key::End: return XK_End;
-    case Key::PageUp: return XK_Prior;
-    case Key::PageDown: return XK_Next;
-    case Key::Up: return XK_Up;
-    case Key::Down: return XK_Down;
-    case Key::Left: return XK_Left;
-    case Key::Right: return XK_Right;
-    case Key::Break: return XK_Pause; // typed with Ctrl, as Break is on PC keyboards
-    case Key::CapsLock: return XK_Caps_Lock;
-    case Key::NumLock: return XK_Num_Lock;
-    case Key::ScrollLock: return XK_Scroll_Lock;
-    case Key::PrintScreen: return XK_Print;
-    case Key::Help: return XK_Help;
-    default: return XK_F1 + (static_cast<int>(stroke.key) - static_cast<int>(Key::F1));
-    }
-}
-
-}
-
 XTestKeyboard::XTestKeyboard(Display *display)
     : m_display(display)
 {
@@ -204,7 +166,7 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
     X11ErrorTrap trap(m_display);
     int lockedGroup = state.locked_group;
     for (const KeyStroke &stroke : strokes) {
-        const unsigned long keysym = keysymFor(stroke);
+        const unsigned long keysym = stroke.keysym();
         Placement placement;
         if (!find(keysym, activeGroup, placement)) {
             placement = {scratchKeycode(keysym), activeGroup, false};

@@ -4,6 +4,7 @@
 // arrived, byte for byte.
 #include "platform/desktop/x11desktop.h"
 #include "platform/runtimeerror.h"
+#include "sampletexts.h"
 #include "targetprocess.h"
 
 #include <QClipboard>
@@ -126,23 +127,6 @@ void insert(X11Desktop &desktop, const QString &caption, const QString &keys, co
     desktop.clearClipboard();
 }
 
-QString nonAscii()
-{
-    return QString::fromUtf8("Grüße aus Köln: 20 € – 中文テキスト 😀🎉\r\nÅngström ñ ß\n");
-}
-
-// Lines of mixed text, size in UTF-8 bytes at least the given one.
-QString bigText(qsizetype bytes)
-{
-    const QString line = QString::fromUtf8("Dim x As Integer ' äöü € 中文 😀 0123456789 abcdefghijklmnopqrstuvwxyz\r\n");
-    const qsizetype lineBytes = line.toUtf8().size();
-    QString text;
-    text.reserve(bytes / lineBytes * line.size() + line.size());
-    for (qsizetype size = 0; size < bytes; size += lineBytes)
-        text += line;
-    return text;
-}
-
 }
 
 class TestX11Desktop : public QObject
@@ -207,10 +191,10 @@ void TestX11Desktop::insertsByteForByte_data()
     QTest::newRow("VB design window, Alt+E P") << vbCaption << vbActivation << "%EP"
                                                << "Private Sub Form_Load()\r\n    x = 1\r\nEnd Sub\r\n";
     QTest::newRow("other program, Ctrl+V") << other << other << "^v" << "Option Explicit";
-    QTest::newRow("non-ASCII, Ctrl+V") << other << other << "^v" << nonAscii();
-    QTest::newRow("non-ASCII, Alt+E P") << vbCaption << vbActivation << "%EP" << nonAscii();
-    QTest::newRow("1 MiB") << other << other << "^v" << bigText(1 << 20);
-    QTest::newRow("20 MiB, incremental transfer") << other << other << "^v" << bigText(20 << 20);
+    QTest::newRow("non-ASCII, Ctrl+V") << other << other << "^v" << SampleTexts::nonAscii();
+    QTest::newRow("non-ASCII, Alt+E P") << vbCaption << vbActivation << "%EP" << SampleTexts::nonAscii();
+    QTest::newRow("1 MiB") << other << other << "^v" << SampleTexts::big(1 << 20);
+    QTest::newRow("20 MiB, incremental transfer") << other << other << "^v" << SampleTexts::big(20 << 20);
 }
 
 void TestX11Desktop::insertsByteForByte()
