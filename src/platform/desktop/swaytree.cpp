@@ -32,19 +32,23 @@ QList<QJsonObject> childrenByFocus(const QJsonObject &node)
 void collect(const QJsonObject &node, QList<SwayTree::Window> &windows)
 {
     // Only the containers of programs' surfaces say which shell those use.
-    if (node.contains(QLatin1String("shell"))) {
-        SwayTree::Window window;
-        window.id = static_cast<WindowId>(node.value(QLatin1String("id")).toInteger());
-        window.caption = node.value(QLatin1String("name")).toString();
-        window.pid = node.value(QLatin1String("pid")).toInteger();
-        window.x11Window = static_cast<WindowId>(node.value(QLatin1String("window")).toInteger());
-        window.focused = node.value(QLatin1String("focused")).toBool();
-        windows.append(window);
-    }
+    if (node.contains(QLatin1String("shell")))
+        windows.append(SwayTree::window(node));
     for (const QJsonObject &child : childrenByFocus(node))
         collect(child, windows);
 }
 
+}
+
+SwayTree::Window SwayTree::window(const QJsonObject &node)
+{
+    Window window;
+    window.id = static_cast<WindowId>(node.value(QLatin1String("id")).toInteger());
+    window.caption = node.value(QLatin1String("name")).toString();
+    window.pid = node.value(QLatin1String("pid")).toInteger();
+    window.x11Window = static_cast<WindowId>(node.value(QLatin1String("window")).toInteger());
+    window.focused = node.value(QLatin1String("focused")).toBool();
+    return window;
 }
 
 QList<SwayTree::Window> SwayTree::windows(const QJsonObject &root)

@@ -23,6 +23,8 @@ public:
         bool focused = false;
     };
 
+    // The window a container node (in the tree or in a window event) describes.
+    static Window window(const QJsonObject &node);
     // Most recently focused first, as sway keeps them: at every level of the
     // tree the children in their focus order.
     static QList<Window> windows(const QJsonObject &root);

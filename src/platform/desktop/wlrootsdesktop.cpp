@@ -110,14 +110,23 @@ bool WlrootsDesktop::isOwn(const SwayTree::Window &window) const
 
 void WlrootsDesktop::onEvent(quint32 type, const QJsonObject &event)
 {
-    if (type != SwayIpc::WindowEvent || event.value(QLatin1String("change")).toString() != QLatin1String("focus"))
+    if (type != SwayIpc::WindowEvent)
         return;
-    const QJsonObject container = event.value(QLatin1String("container")).toObject();
-    const auto window = static_cast<WindowId>(container.value(QLatin1String("id")).toInteger());
-    if (container.value(QLatin1String("pid")).toInteger() != QCoreApplication::applicationPid())
-        m_lastForeign = window;
-    if (m_onFocus)
-        m_onFocus(window);
+    const QString change = event.value(QLatin1String("change")).toString();
+    const SwayTree::Window window = SwayTree::window(event.value(QLatin1String("container")).toObject());
+    if (change == QLatin1String("focus")) {
+        if (!isOwn(window))
+            m_lastForeign = window.id;
+        if (m_onFocus)
+            m_onFocus(window.id);
+    } else if (change == QLatin1String("new") || change == QLatin1String("title")) {
+        for (qsizetype i = 0; i < m_stickyPending.size(); ++i) {
+            if (isWindowOf(window, m_stickyPending[i])) {
+                makeSticky(window.id, m_stickyPending.takeAt(i).all);
+                break;
+            }
+        }
+    }
 }
 
 void WlrootsDesktop::clearClipboard()
@@ -401,32 +410,42 @@ bool WlrootsDesktop::closeWindow(WindowId window)
     return window && failure().isEmpty() && m_ipc->command(QStringLiteral("[con_id=%1] kill").arg(window)).isEmpty();
 }
 
+bool WlrootsDesktop::isWindowOf(const SwayTree::Window &listed, const StickyRequest &request) const
+{
+    if (!isOwn(listed))
+        return false;
+    return listed.x11Window ? listed.x11Window == request.qtWindow : listed.caption == request.title;
+}
+
+bool WlrootsDesktop::makeSticky(WindowId window, bool all)
+{
+    // sway keeps only floating windows on every workspace ("sticky"); the bar is one.
+    const QString refused = m_ipc->command(
+        QStringLiteral("[con_id=%1] sticky %2").arg(window).arg(all ? QLatin1String("enable") : QLatin1String("disable")));
+    if (!refused.isEmpty())
+        qCWarning(lcDesktop, "sway did not change the workspaces of window %llu: %s", window, qPrintable(refused));
+    return refused.isEmpty();
+}
+
 bool WlrootsDesktop::setOnAllWorkspaces(WindowId window, bool all)
 {
     if (!window || !failure().isEmpty())
         return false;
-    // Our window as Qt knows it: an X11 window under XWayland, else the
-    // caption is all that sway shares with Qt.
-    QString title;
+    StickyRequest request{window, {}, all};
     for (QWindow *own : QGuiApplication::topLevelWindows()) {
         if (own->handle() && own->winId() == window)
-            title = own->title();
+            request.title = own->title();
     }
-    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    m_stickyPending.removeIf([window](const StickyRequest &pending) { return pending.qtWindow == window; });
     try {
         for (const SwayTree::Window &listed : windows(QStringLiteral("Sticky"))) {
-            if (isOwn(listed) && (onX11 ? listed.x11Window == window : listed.caption == title)) {
-                // sway keeps only floating windows on every workspace ("sticky").
-                const QString refused = m_ipc->command(QStringLiteral("[con_id=%1] sticky %2")
-                                                           .arg(listed.id)
-                                                           .arg(all ? QLatin1String("enable") : QLatin1String("disable")));
-                if (!refused.isEmpty())
-                    qCWarning(lcDesktop, "sway did not change the window's workspaces: %s", qPrintable(refused));
-                return refused.isEmpty();
-            }
+            if (isWindowOf(listed, request))
+                return makeSticky(listed.id, all);
         }
     } catch (const RuntimeError &) {
-        // Logged by the IPC.
+        return false; // logged by the IPC
     }
-    return false;
+    // Just shown: sway reports it in a moment.
+    m_stickyPending.append(request);
+    return true;
 }

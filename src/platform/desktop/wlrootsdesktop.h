@@ -65,6 +65,16 @@ private:
     void waitForPaste(const QString &caption, const QString &keys, int firstFetch);
     void onEvent(quint32 type, const QJsonObject &event);
 
+    // One of our windows to be shown on every workspace, or not, once sway has it.
+    struct StickyRequest
+    {
+        WindowId qtWindow = 0; // Qt's id: an X11 window under XWayland
+        QString title;         // natively on Wayland all sway shares with Qt
+        bool all = false;
+    };
+    bool isWindowOf(const SwayTree::Window &listed, const StickyRequest &request) const;
+    bool makeSticky(WindowId window, bool all);
+
     Timeouts m_timeouts;
     QString m_swayFailure;
     std::unique_ptr<SwayIpc> m_ipc;
@@ -77,4 +87,5 @@ private:
     std::function<void(WindowId)> m_onFocus; // while waiting for an activation
     WindowId m_focusedByUs = 0;              // the window we moved the focus to last, and when
     QElapsedTimer m_focusMoved;
+    QList<StickyRequest> m_stickyPending;    // for windows sway has not shown yet
 };
