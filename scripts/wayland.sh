@@ -12,7 +12,7 @@
 start_test_wayland() {
     unset KODALIN_TEST_WAYLAND_DISPLAY KODALIN_TEST_SWAYSOCK KODALIN_TEST_XWAYLAND_DISPLAY
     if ! command -v sway >/dev/null 2>&1; then
-        echo "sway is not installed (it is among the test packages of scripts/install-deps.sh); the wayland tests will skip" >&2
+        echo "sway is not installed (scripts/install-deps.sh --tests installs it); the wayland tests will skip" >&2
         return 0
     fi
     KODALIN_SWAY_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kodalin-sway.XXXXXX")

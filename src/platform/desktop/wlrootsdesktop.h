@@ -29,7 +29,7 @@ public:
         int activationMs = 2000; // until a focused window has the focus
         int pasteMs = 5000;      // after the paste keys until the target fetches, and the longest
                                  // stall of a large transfer
-        int settleMs = 50;       // after the focus moved, before keys go to the window (see sendKeys)
+        int settleMs = 30;       // after the focus moved, before keys go to the window (see letFocusSettle)
     };
 
     // Connects at once, so that the window the user works in is followed
