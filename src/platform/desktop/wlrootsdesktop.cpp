@@ -132,7 +132,6 @@ void WlrootsDesktop::onEvent(quint32 type, const QJsonObject &event)
 void WlrootsDesktop::clearClipboard()
 {
     refuseWhileBusy("Clipboard.Clear");
-    requireSession(QStringLiteral("Clipboard.Clear"));
     if (m_offerOutstanding && !m_clipboard->offering()) {
         // Someone copied something else meanwhile: that is theirs, not ours to wipe.
         qCInfo(lcDesktop, "another program has put something on the clipboard; leaving it");
@@ -145,7 +144,7 @@ void WlrootsDesktop::clearClipboard()
 void WlrootsDesktop::setClipboardText(const QString &text)
 {
     refuseWhileBusy("Clipboard.SetText");
-    requireSession(QStringLiteral("Clipboard.SetText"));
+    // Without sway the text can still be pasted by hand.
     m_offerOutstanding = true;
     if (!m_clipboard->offer(text)) {
         const QString what = QStringLiteral("The Wayland compositor did not take Kodalin's text for the clipboard: %1")

@@ -58,7 +58,8 @@ private Q_SLOTS:
     void targetThatNeverPastesTimesOut();
     void callsDuringTheWaitAreRefused();
     void clipboardTakenOverIsLeftAlone();
-    void withoutSwayLookupsFailWithError5();
+    void withoutSwayWindowsFailWithError5();
+    void withoutWaylandEveryStepFails();
 
 private:
     std::unique_ptr<WlrootsDesktop> m_desktop;
@@ -340,7 +341,7 @@ void TestWlrootsDesktop::clipboardTakenOverIsLeftAlone()
     QCOMPARE(WaylandSession::paste(), QByteArray("theirs"));
 }
 
-void TestWlrootsDesktop::withoutSwayLookupsFailWithError5()
+void TestWlrootsDesktop::withoutSwayWindowsFailWithError5()
 {
     const QByteArray saved = qgetenv("SWAYSOCK");
     qunsetenv("SWAYSOCK");
@@ -351,7 +352,7 @@ void TestWlrootsDesktop::withoutSwayLookupsFailWithError5()
     QVERIFY2(availability.reason.contains(QLatin1String("SWAYSOCK")), qPrintable(availability.reason));
     for (const auto &call : std::initializer_list<std::function<void()>>{
              [&] { desktop.appActivate(vbActivation); }, [&] { desktop.sendKeys(QStringLiteral("^v"), true); },
-             [&] { desktop.setClipboardText(QStringLiteral("x")); }}) {
+             [&] { desktop.activateWindow(1); }}) {
         try {
             call();
             QFAIL("no error raised");
@@ -362,6 +363,37 @@ void TestWlrootsDesktop::withoutSwayLookupsFailWithError5()
     }
     QCOMPARE(desktop.findWindow(vbCaption), WindowId(0));
     QCOMPARE(desktop.lastActiveWindow(), WindowId(0));
+    QCOMPARE(desktop.windowCaption(1), QString());
+
+    // The clipboard needs no sway: the text is there for a paste by hand.
+    const QString text = QStringLiteral("pasted by hand");
+    desktop.clearClipboard();
+    desktop.setClipboardText(text);
+    QCOMPARE(WaylandSession::paste(), text.toUtf8());
+    desktop.clearClipboard();
+}
+
+void TestWlrootsDesktop::withoutWaylandEveryStepFails()
+{
+    const QByteArray saved = qgetenv("WAYLAND_DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "/nonexistent/wayland-9");
+    WlrootsDesktop desktop;
+    qputenv("WAYLAND_DISPLAY", saved);
+    const Desktop::Availability availability = desktop.insertionAvailability();
+    QVERIFY(!availability.available);
+    QVERIFY2(availability.reason.contains(QLatin1String("/nonexistent/wayland-9")), qPrintable(availability.reason));
+    const auto failsWith = [](const std::function<void()> &call) {
+        try {
+            call();
+        } catch (const RuntimeError &error) {
+            return error.number();
+        }
+        return 0;
+    };
+    QCOMPARE(failsWith([&] { desktop.clearClipboard(); }), DesktopError::KeystrokesFailed);
+    QCOMPARE(failsWith([&] { desktop.setClipboardText(QStringLiteral("x")); }), DesktopError::KeystrokesFailed);
+    QCOMPARE(failsWith([&] { desktop.appActivate(vbActivation); }), 5);
+    QCOMPARE(failsWith([&] { desktop.sendKeys(QStringLiteral("^v"), true); }), 5);
 }
 
 QTEST_MAIN(TestWlrootsDesktop)
