@@ -26,16 +26,12 @@ namespace {
 const QString targetCaption = QStringLiteral("Kodalin Bench Target");
 const QString otherCaption = QStringLiteral("Kodalin Bench Other");
 
-struct Timings
+// "median (min-max)"
+QString summary(const std::vector<double> &ms)
 {
-    std::vector<double> ms;
-
-    QString summary() const
-    {
-        const auto [low, high] = std::minmax_element(ms.begin(), ms.end());
-        return QStringLiteral("%1 (%2-%3)").arg(median(ms), 0, 'f', 1).arg(*low, 0, 'f', 1).arg(*high, 0, 'f', 1);
-    }
-};
+    const auto [low, high] = std::minmax_element(ms.begin(), ms.end());
+    return QStringLiteral("%1 (%2-%3)").arg(median(ms), 0, 'f', 1).arg(*low, 0, 'f', 1).arg(*high, 0, 'f', 1);
+}
 
 // What a sway user would put in a script or a key binding.
 QStringList pipeline(const QString &file)
@@ -50,32 +46,22 @@ QStringList pipeline(const QString &file)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QCommandLineParser options;
-    options.addOption({QStringLiteral("rounds"), QStringLiteral("Runs per size and method."), QStringLiteral("n"),
-                       QStringLiteral("11")});
-    options.addOption({QStringLiteral("targetwindow"), QStringLiteral("The target program."),
-                       QStringLiteral("path"), QStringLiteral(TARGETWINDOW_PATH)});
-    options.process(app);
-    const int rounds = std::max(1, options.value(QStringLiteral("rounds")).toInt());
-    const QString program = options.value(QStringLiteral("targetwindow"));
+    const Options options = Options::parse(app, QStringLiteral(TARGETWINDOW_PATH));
+    const int rounds = options.rounds;
+    const QString program = options.targetwindow;
 
     // Its virtual keyboard also gives a headless sway the keyboard that wtype's
     // own short-lived one needs to reach the focused window.
     WlrootsDesktop desktop;
-    const Desktop::Availability availability = desktop.insertionAvailability();
-    if (!availability.available) {
-        std::fprintf(stderr, "swayinsertionbench: %s\n", qPrintable(availability.reason));
+    if (!canInsert("swayinsertionbench", desktop))
         return 2;
-    }
     QProcessEnvironment native = QProcessEnvironment::systemEnvironment();
     native.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     native.remove(QStringLiteral("DISPLAY"));
     Target target(program, targetCaption, native);
     Target other(program, otherCaption, native);
-    if (!spinUntil([&] { return desktop.findWindow(targetCaption) && desktop.findWindow(otherCaption); }, 10000)) {
-        std::fprintf(stderr, "swayinsertionbench: the target windows did not appear\n");
+    if (!windowsListed("swayinsertionbench", desktop, {targetCaption, otherCaption}))
         return 2;
-    }
 
     QTemporaryDir dir;
     std::printf("Insertion into a native Wayland Qt window on sway, %d runs each, ms from the start to the target "
@@ -87,54 +73,16 @@ int main(int argc, char *argv[])
     for (const qsizetype size : {qsizetype(1) << 10, qsizetype(1) << 20}) {
         const QString text = textOfSize(size);
         const QString file = dir.filePath(QStringLiteral("text-%1.txt").arg(size));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) != text.toUtf8().size())
+        if (!writeFile(file, text))
             return 2;
-        out.close();
 
-        Timings ours, shell;
-        for (int round = 0; round < rounds; ++round) {
-            for (int method = 0; method < 2; ++method) {
-                desktop.appActivate(otherCaption); // the focus starts elsewhere, untimed
-                const int before = target.pastes();
-                QProcess script;
-                QElapsedTimer timer;
-                timer.start();
-                if (method == 0) {
-                    try {
-                        desktop.clearClipboard();
-                        desktop.setClipboardText(text);
-                        desktop.appActivate(targetCaption);
-                        desktop.sendKeys(QStringLiteral("^v"), true);
-                        desktop.clearClipboard();
-                    } catch (const RuntimeError &error) {
-                        std::fprintf(stderr, "swayinsertionbench: error %d: %s\n", error.number(),
-                                     qPrintable(error.description()));
-                        return 1;
-                    }
-                } else {
-                    script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                    script.start(QStringLiteral("sh"), pipeline(file));
-                }
-                if (!spinUntil([&] { return target.pastes() > before; }, 30000)) {
-                    std::fprintf(stderr, "swayinsertionbench: the target got nothing (%s, %lld bytes)\n",
-                                 method == 0 ? "Kodalin" : "wl-copy + swaymsg + wtype", static_cast<long long>(size));
-                    return 1;
-                }
-                const double ms = timer.nsecsElapsed() / 1e6;
-                if (target.lastSize() != text.toUtf8().size()) {
-                    std::fprintf(stderr, "swayinsertionbench: the target got %lld bytes instead of %lld\n",
-                                 static_cast<long long>(target.lastSize()), static_cast<long long>(size));
-                    return 1;
-                }
-                (method == 0 ? ours : shell).ms.push_back(ms);
-                // Let wtype finish (it releases Ctrl after the target already pasted).
-                if (method == 1 && !script.waitForFinished(10000))
-                    script.kill();
-            }
-        }
+        Timings timings;
+        if (!timeBoth({desktop, target, targetCaption, otherCaption, "swayinsertionbench", "wl-copy + swaymsg + wtype"},
+                      text, pipeline(file), rounds, timings))
+            return 1;
         std::printf("| %4lld KiB | %24s | %25s | %17.1fx |\n", static_cast<long long>(size >> 10),
-                    qPrintable(ours.summary()), qPrintable(shell.summary()), median(shell.ms) / median(ours.ms));
+                    qPrintable(summary(timings.ours)), qPrintable(summary(timings.shell)),
+                    median(timings.shell) / median(timings.ours));
         std::fflush(stdout);
     }
     // Also ends wl-copy's copy in the background.

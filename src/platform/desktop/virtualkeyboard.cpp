@@ -2,6 +2,8 @@
 #include "platform/desktop/virtualkeyboard.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/desktopfailure.h"
+#include "platform/desktop/keychord.h"
 #include "platform/desktop/waylandconnection.h"
 #include "platform/logging.h"
 #include "platform/runtimeerror.h"
@@ -88,8 +90,7 @@ quint32 milliseconds()
 
 [[noreturn]] void fail(const QString &what)
 {
-    qCWarning(lcDesktop, "%s", qPrintable(what));
-    throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("SendKeys"));
+    DesktopFailure::raise(DesktopError::KeystrokesFailed, what, QStringLiteral("SendKeys"));
 }
 
 }
@@ -230,25 +231,10 @@ void VirtualKeyboard::type(const QList<KeyStroke> &strokes)
     const bool capsLocked = xkb_state_mod_name_is_active(m_state, XKB_MOD_NAME_CAPS, XKB_STATE_MODS_LOCKED) > 0;
     for (const KeyStroke &stroke : strokes) {
         const KeyPress press = find(stroke.keysym());
-        bool shift = (stroke.modifiers & KeyStroke::Shift) || press.shift;
-        if (capsLocked && hasCase(stroke.keysym()) && !(stroke.modifiers & ~KeyStroke::Shift))
-            shift = !shift; // Caps Lock would invert the case of a letter
-        const bool control = (stroke.modifiers & KeyStroke::Control) || stroke.key == KeyStroke::Key::Break;
-        const bool alt = stroke.modifiers & KeyStroke::Alt;
-        if (control)
-            key(controlCode, true);
-        if (alt)
-            key(altCode, true);
-        if (shift)
-            key(shiftCode, true);
-        key(press.keycode, true);
-        key(press.keycode, false);
-        if (shift)
-            key(shiftCode, false);
-        if (alt)
-            key(altCode, false);
-        if (control)
-            key(controlCode, false);
+        const quint32 codes[] = {controlCode, altCode, shiftCode, press.keycode};
+        KeyChord(stroke, press.shift, capsLocked).play([&](KeyChord::Key which, bool down) {
+            key(codes[static_cast<int>(which)], down);
+        });
     }
     if (!m_connection.roundtrip())
         fail(QStringLiteral("The Wayland compositor refused the keystrokes %1: %2")

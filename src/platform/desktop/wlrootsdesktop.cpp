@@ -2,6 +2,7 @@
 #include "platform/desktop/wlrootsdesktop.h"
 
 #include "platform/desktop/captionmatcher.h"
+#include "platform/desktop/desktopfailure.h"
 #include "platform/desktop/keystrokeparser.h"
 #include "platform/desktop/ownwindowkeys.h"
 #include "platform/desktop/swayipc.h"
@@ -83,17 +84,6 @@ void WlrootsDesktop::requireSession(const QString &source) const
         throw RuntimeError(ErrorNumber::InvalidCall, why, source);
 }
 
-void WlrootsDesktop::refuseWhileBusy(const char *operation) const
-{
-    if (m_busy) {
-        throw RuntimeError(DesktopError::Busy,
-                           QStringLiteral("An insertion is still waiting for its target program; %1 must wait "
-                                          "until it has finished.")
-                               .arg(QLatin1String(operation)),
-                           QLatin1String(operation));
-    }
-}
-
 QList<SwayTree::Window> WlrootsDesktop::windows(const QString &source)
 {
     requireSession(source);
@@ -131,7 +121,7 @@ void WlrootsDesktop::onEvent(quint32 type, const QJsonObject &event)
 
 void WlrootsDesktop::clearClipboard()
 {
-    refuseWhileBusy("Clipboard.Clear");
+    DesktopFailure::refuseWhileBusy(m_busy, "Clipboard.Clear");
     if (m_offerOutstanding && !m_clipboard->offering()) {
         // Someone copied something else meanwhile: that is theirs, not ours to wipe.
         qCInfo(lcDesktop, "another program has put something on the clipboard; leaving it");
@@ -143,24 +133,21 @@ void WlrootsDesktop::clearClipboard()
 
 void WlrootsDesktop::setClipboardText(const QString &text)
 {
-    refuseWhileBusy("Clipboard.SetText");
+    DesktopFailure::refuseWhileBusy(m_busy, "Clipboard.SetText");
     // Without sway the text can still be pasted by hand.
     m_offerOutstanding = true;
     if (!m_clipboard->offer(text)) {
         const QString what = QStringLiteral("The Wayland compositor did not take Kodalin's text for the clipboard: %1")
                                  .arg(m_clipboard->failure());
-        qCWarning(lcDesktop, "%s", qPrintable(what));
-        throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
+        DesktopFailure::raise(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
     }
 }
 
 void WlrootsDesktop::appActivate(const QString &caption)
 {
-    refuseWhileBusy("AppActivate");
+    DesktopFailure::refuseWhileBusy(m_busy, "AppActivate");
     const QString source = QStringLiteral("AppActivate");
-    if (caption.isEmpty())
-        throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("No window caption was given to activate."),
-                           source);
+    DesktopFailure::requireCaption(caption);
     const QList<SwayTree::Window> listed = windows(source);
     QList<CaptionMatcher::Window> candidates;
     for (const SwayTree::Window &window : listed)
@@ -198,8 +185,7 @@ void WlrootsDesktop::activate(const SwayTree::Window &target)
     if (!refused.isEmpty()) {
         const QString what = QStringLiteral("sway did not activate the window %1: %2")
                                  .arg(describe(window, caption), refused);
-        qCWarning(lcDesktop, "%s", qPrintable(what));
-        throw RuntimeError(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
+        DesktopFailure::raise(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
     }
     if (!focused) {
         const std::optional<QJsonDocument> tree = m_ipc->request(SwayIpc::GetTree);
@@ -213,8 +199,7 @@ void WlrootsDesktop::activate(const SwayTree::Window &target)
         const QString what = QStringLiteral("The window %1 did not get the keyboard focus within %2 ms.")
                                  .arg(describe(window, caption))
                                  .arg(m_timeouts.activationMs);
-        qCWarning(lcDesktop, "%s", qPrintable(what));
-        throw RuntimeError(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
+        DesktopFailure::raise(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
     }
     if (!target.focused) {
         m_focusedByUs = window;
@@ -241,7 +226,7 @@ void WlrootsDesktop::letFocusSettle(WindowId target)
 
 void WlrootsDesktop::sendKeys(const QString &keys, bool wait)
 {
-    refuseWhileBusy("SendKeys");
+    DesktopFailure::refuseWhileBusy(m_busy, "SendKeys");
     const QList<KeyStroke> strokes = KeystrokeParser::parse(keys);
     const QString source = QStringLiteral("SendKeys");
     SwayTree::Window target;
@@ -350,8 +335,7 @@ void WlrootsDesktop::waitForPaste(const QString &caption, const QString &keys, i
                          .arg(keys);
         break;
     }
-    qCWarning(lcDesktop, "%s", qPrintable(what));
-    throw RuntimeError(DesktopError::PasteTimeout, what, QStringLiteral("SendKeys"));
+    DesktopFailure::raise(DesktopError::PasteTimeout, what, QStringLiteral("SendKeys"));
 }
 
 SwayTree::Window WlrootsDesktop::windowById(WindowId window, const QString &source)
@@ -376,7 +360,7 @@ QString WlrootsDesktop::windowCaption(WindowId window)
 
 void WlrootsDesktop::activateWindow(WindowId window)
 {
-    refuseWhileBusy("AppActivate");
+    DesktopFailure::refuseWhileBusy(m_busy, "AppActivate");
     const QString source = QStringLiteral("AppActivate");
     const SwayTree::Window listed = windowById(window, source);
     if (!listed.id) {

@@ -55,7 +55,6 @@ public:
 private:
     QString failure() const;
     void requireSession(const QString &source) const;
-    void refuseWhileBusy(const char *operation) const;
     // sway's windows now; throws error 5 when sway cannot be asked.
     QList<SwayTree::Window> windows(const QString &source);
     bool isOwn(const SwayTree::Window &window) const;

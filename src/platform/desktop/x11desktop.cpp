@@ -4,6 +4,7 @@
 #include "platform/desktop/activewindowtracker.h"
 #include "platform/desktop/captionmatcher.h"
 #include "platform/desktop/clipboardoffer.h"
+#include "platform/desktop/desktopfailure.h"
 #include "platform/desktop/keystrokeparser.h"
 #include "platform/desktop/ownwindowkeys.h"
 #include "platform/desktop/selectionwatcher.h"
@@ -131,13 +132,7 @@ Desktop::Availability X11Desktop::insertionAvailability() const
 
 void X11Desktop::refuseWhileBusy(const char *operation) const
 {
-    if (m_busy) {
-        throw RuntimeError(DesktopError::Busy,
-                           X11Desktop::tr("An insertion is still waiting for its target program; %1 must wait "
-                                          "until it has finished.")
-                               .arg(QLatin1String(operation)),
-                           QLatin1String(operation));
-    }
+    DesktopFailure::refuseWhileBusy(m_busy, operation);
 }
 
 bool X11Desktop::ownsOffer() const
@@ -187,9 +182,7 @@ void X11Desktop::appActivate(const QString &caption)
 {
     refuseWhileBusy("AppActivate");
     const QString source = QStringLiteral("AppActivate");
-    if (caption.isEmpty())
-        throw RuntimeError(ErrorNumber::InvalidCall, X11Desktop::tr("No window caption was given to activate."),
-                           source);
+    DesktopFailure::requireCaption(caption);
     if (!display())
         throw RuntimeError(ErrorNumber::InvalidCall, noDisplayReason(), source);
     const WindowId window = CaptionMatcher::match(m_windows->topLevels(), caption);

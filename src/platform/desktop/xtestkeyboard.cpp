@@ -2,6 +2,7 @@
 #include "platform/desktop/xtestkeyboard.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/keychord.h"
 #include "platform/desktop/x11errortrap.h"
 #include "platform/logging.h"
 #include "platform/runtimeerror.h"
@@ -178,27 +179,10 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
             XkbLockGroup(m_display, XkbUseCoreKbd, static_cast<unsigned>(placement.group));
             lockedGroup = placement.group;
         }
-        bool shift = (stroke.modifiers & KeyStroke::Shift) || placement.shift;
-        if (capsLocked && stroke.key == KeyStroke::Key::Character && !(stroke.modifiers & ~KeyStroke::Shift)
-            && QChar::toUpper(stroke.character) != QChar::toLower(stroke.character))
-            shift = !shift; // Caps Lock would invert the case of a letter
-        const bool control = (stroke.modifiers & KeyStroke::Control) || stroke.key == KeyStroke::Key::Break;
-        const bool alt = stroke.modifiers & KeyStroke::Alt;
-
-        if (control)
-            key(controlCode, true);
-        if (alt)
-            key(altCode, true);
-        if (shift)
-            key(shiftCode, true);
-        key(placement.keycode, true);
-        key(placement.keycode, false);
-        if (shift)
-            key(shiftCode, false);
-        if (alt)
-            key(altCode, false);
-        if (control)
-            key(controlCode, false);
+        const unsigned char codes[] = {controlCode, altCode, shiftCode, placement.keycode};
+        KeyChord(stroke, placement.shift, capsLocked).play([&](KeyChord::Key which, bool press) {
+            key(codes[static_cast<int>(which)], press);
+        });
     }
     if (lockedGroup != static_cast<int>(state.locked_group))
         XkbLockGroup(m_display, XkbUseCoreKbd, state.locked_group);

@@ -5,6 +5,7 @@
 // byte.
 #include "platform/desktop/wlrootsdesktop.h"
 #include "platform/runtimeerror.h"
+#include "desktopcontract.h"
 #include "sampletexts.h"
 #include "targetprocess.h"
 #include "waylandsession.h"
@@ -13,7 +14,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -28,16 +28,6 @@ bool listed(TargetProcess &target, WlrootsDesktop &desktop)
 {
     return target.waitUntilShown()
            && QTest::qWaitFor([&] { return desktop.findWindow(target.caption()) != 0; }, 10000);
-}
-
-// The way the program inserts.
-void insert(WlrootsDesktop &desktop, const QString &caption, const QString &keys, const QString &text)
-{
-    desktop.clearClipboard();
-    desktop.setClipboardText(text);
-    desktop.appActivate(caption);
-    desktop.sendKeys(keys, true);
-    desktop.clearClipboard();
 }
 
 }
@@ -125,7 +115,7 @@ void TestWlrootsDesktop::insertsByteForByte()
     QVERIFY(listed(other, *m_desktop));
     QVERIFY(WaylandSession::focus(other.caption()));
 
-    insert(*m_desktop, activateBy, keys, text);
+    DesktopContract::insert(*m_desktop, activateBy, keys, text);
     QVERIFY(!m_desktop->isBusy());
     QCOMPARE(WaylandSession::focusedCaption(), caption);
 
@@ -280,23 +270,7 @@ void TestWlrootsDesktop::targetThatNeverPastesTimesOut()
     const QString caption = QStringLiteral("Kodalin Read-Only Target");
     TargetProcess target(caption, {QStringLiteral("--read-only")}, WaylandSession::nativeProgram());
     QVERIFY(listed(target, *m_desktop));
-    WlrootsDesktop::Timeouts timeouts;
-    timeouts.pasteMs = 300;
-    m_desktop->setTimeouts(timeouts);
-
-    m_desktop->clearClipboard();
-    m_desktop->setClipboardText(QStringLiteral("nobody takes this"));
-    m_desktop->appActivate(caption);
-    try {
-        m_desktop->sendKeys(QStringLiteral("^v"), true);
-        QFAIL("no timeout raised");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), DesktopError::PasteTimeout);
-        QVERIFY2(error.description().contains(QLatin1String("300 ms")), qPrintable(error.description()));
-    }
-    QVERIFY(!m_desktop->isBusy());
-    m_desktop->clearClipboard();
-    QCOMPARE(target.pastes(), 0);
+    DesktopContract::timesOutWhenNobodyPastes(*m_desktop, target);
 }
 
 void TestWlrootsDesktop::callsDuringTheWaitAreRefused()
@@ -304,24 +278,7 @@ void TestWlrootsDesktop::callsDuringTheWaitAreRefused()
     const QString caption = QStringLiteral("Kodalin Busy Target");
     TargetProcess target(caption, {}, WaylandSession::nativeProgram());
     QVERIFY(listed(target, *m_desktop));
-    const QString text = QStringLiteral("first insertion");
-
-    // A second insertion starting from a timer while the first one waits.
-    int refusedWith = 0;
-    bool busyMeanwhile = false;
-    QTimer::singleShot(0, [&] {
-        busyMeanwhile = m_desktop->isBusy();
-        try {
-            m_desktop->clearClipboard();
-        } catch (const RuntimeError &error) {
-            refusedWith = error.number();
-        }
-    });
-    insert(*m_desktop, caption, QStringLiteral("^v"), text);
-    QVERIFY(busyMeanwhile);
-    QCOMPARE(refusedWith, DesktopError::Busy);
-    QTRY_COMPARE_WITH_TIMEOUT(target.pastes(), 1, 10000);
-    QCOMPARE(target.received(), text.toUtf8());
+    DesktopContract::refusesCallsDuringTheWait(*m_desktop, target);
 }
 
 void TestWlrootsDesktop::clipboardTakenOverIsLeftAlone()
