@@ -9,7 +9,7 @@ void DesktopFailure::refuseWhileBusy(bool busy, const char *operation)
 {
     if (busy) {
         throw RuntimeError(DesktopError::Busy,
-                           QStringLiteral("An insertion is still waiting for its target program; %1 must wait "
+                           DesktopFailure::tr("An insertion is still waiting for its target program; %1 must wait "
                                           "until it has finished.")
                                .arg(QLatin1String(operation)),
                            QLatin1String(operation));
@@ -19,7 +19,7 @@ void DesktopFailure::refuseWhileBusy(bool busy, const char *operation)
 void DesktopFailure::requireCaption(const QString &caption)
 {
     if (caption.isEmpty())
-        throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("No window caption was given to activate."),
+        throw RuntimeError(ErrorNumber::InvalidCall, DesktopFailure::tr("No window caption was given to activate."),
                            QStringLiteral("AppActivate"));
 }
 

@@ -72,7 +72,7 @@ bool SwayIpc::connectSocket(QLocalSocket &socket)
     socket.connectToServer(m_path);
     if (socket.waitForConnected(m_timeoutMs))
         return true;
-    m_failure = QStringLiteral("sway's IPC socket %1 does not answer: %2.").arg(m_path, socket.errorString());
+    m_failure = SwayIpc::tr("sway's IPC socket %1 does not answer: %2.").arg(m_path, socket.errorString());
     return false;
 }
 
@@ -90,7 +90,7 @@ std::optional<QJsonDocument> SwayIpc::request(quint32 type, const QByteArray &pa
         bool malformed = false;
         if (const std::optional<Message> reply = decode(buffer, malformed)) {
             if (reply->type != type) {
-                m_failure = QStringLiteral("sway answered request %1 with a message of type %2.")
+                m_failure = SwayIpc::tr("sway answered request %1 with a message of type %2.")
                                 .arg(type)
                                 .arg(reply->type);
                 break;
@@ -98,17 +98,17 @@ std::optional<QJsonDocument> SwayIpc::request(quint32 type, const QByteArray &pa
             QJsonParseError error{};
             const QJsonDocument json = QJsonDocument::fromJson(reply->payload, &error);
             if (error.error != QJsonParseError::NoError) {
-                m_failure = QStringLiteral("sway's answer is not JSON: %1.").arg(error.errorString());
+                m_failure = SwayIpc::tr("sway's answer is not JSON: %1.").arg(error.errorString());
                 break;
             }
             return json;
         }
         if (malformed) {
-            m_failure = QStringLiteral("sway's IPC socket %1 sent something that is not an IPC message.").arg(m_path);
+            m_failure = SwayIpc::tr("sway's IPC socket %1 sent something that is not an IPC message.").arg(m_path);
             break;
         }
         if (deadline.hasExpired() || !m_requests->waitForReadyRead(int(deadline.remainingTime()))) {
-            m_failure = QStringLiteral("sway did not answer over its IPC socket within %1 ms (%2).")
+            m_failure = SwayIpc::tr("sway did not answer over its IPC socket within %1 ms (%2).")
                             .arg(m_timeoutMs)
                             .arg(m_requests->errorString());
             break;
@@ -130,10 +130,10 @@ QString SwayIpc::command(const QString &command)
     for (const QJsonValue &result : reply->array()) {
         if (!result.toObject().value(QLatin1String("success")).toBool()) {
             const QString error = result.toObject().value(QLatin1String("error")).toString();
-            return error.isEmpty() ? QStringLiteral("sway did not carry out \"%1\".").arg(command) : error;
+            return error.isEmpty() ? SwayIpc::tr("sway did not carry out \"%1\".").arg(command) : error;
         }
     }
-    return reply->array().isEmpty() ? QStringLiteral("sway ran nothing of \"%1\".").arg(command) : QString();
+    return reply->array().isEmpty() ? SwayIpc::tr("sway ran nothing of \"%1\".").arg(command) : QString();
 }
 
 bool SwayIpc::subscribe(const QStringList &events, std::function<void(quint32, const QJsonObject &)> handler)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,8 @@ class QLocalSocket;
 // while Qt's event loop runs.
 class SwayIpc
 {
+    Q_DECLARE_TR_FUNCTIONS(SwayIpc)
+
 public:
     enum Type : quint32 { RunCommand = 0, Subscribe = 2, GetTree = 4, GetVersion = 7 };
     static constexpr quint32 WindowEvent = 0x80000003;

@@ -102,7 +102,7 @@ VirtualKeyboard::VirtualKeyboard(WaylandConnection &connection)
     if (!connection.failure().isEmpty())
         return;
     if (!m_context) {
-        m_failure = QStringLiteral("The keyboard layouts (XKB data) cannot be loaded.");
+        m_failure = VirtualKeyboard::tr("The keyboard layouts (XKB data) cannot be loaded.");
         return;
     }
     m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(connection.keyboards(), connection.seat());
@@ -158,14 +158,14 @@ QByteArray VirtualKeyboard::layoutText(const QList<quint32> &keysyms)
 bool VirtualKeyboard::useLayout(const QList<quint32> &keysyms)
 {
     if (firstCode + static_cast<quint32>(keysyms.size()) + 3 > lastCode) {
-        m_failure = QStringLiteral("More different characters than a keyboard has keys would be needed.");
+        m_failure = VirtualKeyboard::tr("More different characters than a keyboard has keys would be needed.");
         return false;
     }
     const QByteArray text = layoutText(keysyms);
     xkb_keymap *keymap = xkb_keymap_new_from_string(m_context, text.constData(), XKB_KEYMAP_FORMAT_TEXT_V1,
                                                     XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (!keymap) {
-        m_failure = QStringLiteral("A keyboard layout for the keys cannot be made (XKB refused it).");
+        m_failure = VirtualKeyboard::tr("A keyboard layout for the keys cannot be made (XKB refused it).");
         return false;
     }
     // The compositor and the programs get it whole, without includes to resolve.
@@ -178,7 +178,7 @@ bool VirtualKeyboard::useLayout(const QList<quint32> &keysyms)
         if (fd >= 0)
             ::close(fd);
         xkb_keymap_unref(keymap);
-        m_failure = QStringLiteral("The keyboard layout cannot be handed to the compositor: %1.")
+        m_failure = VirtualKeyboard::tr("The keyboard layout cannot be handed to the compositor: %1.")
                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
@@ -237,6 +237,6 @@ void VirtualKeyboard::type(const QList<KeyStroke> &strokes)
         });
     }
     if (!m_connection.roundtrip())
-        fail(QStringLiteral("The Wayland compositor refused the keystrokes %1: %2")
+        fail(VirtualKeyboard::tr("The Wayland compositor refused the keystrokes %1: %2")
                  .arg(KeyStroke::toString(strokes), m_connection.failure()));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/keystroke.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -25,6 +26,8 @@ struct zwp_virtual_keyboard_v1;
 // modifiers held on the real keyboard change nothing.
 class VirtualKeyboard
 {
+    Q_DECLARE_TR_FUNCTIONS(VirtualKeyboard)
+
 public:
     explicit VirtualKeyboard(WaylandConnection &connection);
     ~VirtualKeyboard();

@@ -140,7 +140,7 @@ QString WaylandClipboard::failure() const
     if (!m_connection.failure().isEmpty())
         return m_connection.failure();
     if (m_finished)
-        return QStringLiteral("The Wayland compositor has withdrawn the clipboard from Kodalin (the seat has "
+        return WaylandClipboard::tr("The Wayland compositor has withdrawn the clipboard from Kodalin (the seat has "
                               "gone).");
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +22,8 @@ struct zwlr_data_control_source_v1;
 // keys from one a clipboard manager made when the text appeared.
 class WaylandClipboard
 {
+    Q_DECLARE_TR_FUNCTIONS(WaylandClipboard)
+
 public:
     enum class Fetch { Running, Delivered, Broken };
 

@@ -16,12 +16,12 @@ WaylandConnection::WaylandConnection()
 {
     const QByteArray name = qgetenv("WAYLAND_DISPLAY");
     if (name.isEmpty()) {
-        m_failure = QStringLiteral("There is no Wayland session (WAYLAND_DISPLAY is not set).");
+        m_failure = WaylandConnection::tr("There is no Wayland session (WAYLAND_DISPLAY is not set).");
         return;
     }
     m_display = wl_display_connect(nullptr);
     if (!m_display) {
-        m_failure = QStringLiteral("The Wayland compositor \"%1\" cannot be reached: %2.")
+        m_failure = WaylandConnection::tr("The Wayland compositor \"%1\" cannot be reached: %2.")
                         .arg(QString::fromLocal8Bit(name), QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
@@ -32,12 +32,12 @@ WaylandConnection::WaylandConnection()
     if (!roundtrip())
         return;
     if (!m_seat) {
-        m_failure = QStringLiteral("The Wayland compositor has no seat (keyboard and clipboard) for Kodalin.");
+        m_failure = WaylandConnection::tr("The Wayland compositor has no seat (keyboard and clipboard) for Kodalin.");
     } else if (!m_dataControl) {
-        m_failure = QStringLiteral("The Wayland compositor offers no clipboard control (the wlroots data-control "
+        m_failure = WaylandConnection::tr("The Wayland compositor offers no clipboard control (the wlroots data-control "
                                    "protocol), so Kodalin cannot put text on the clipboard for another program.");
     } else if (!m_keyboards) {
-        m_failure = QStringLiteral("The Wayland compositor offers no virtual keyboard (the virtual-keyboard "
+        m_failure = WaylandConnection::tr("The Wayland compositor offers no virtual keyboard (the virtual-keyboard "
                                    "protocol), so Kodalin cannot press the paste keys in another program.");
     }
     m_notifier = std::make_unique<QSocketNotifier>(wl_display_get_fd(m_display), QSocketNotifier::Read);
@@ -93,10 +93,10 @@ bool WaylandConnection::broken()
         uint32_t id = 0;
         const uint32_t code = wl_display_get_protocol_error(m_display, &interface, &id);
         m_failure = error == EPROTO
-                        ? QStringLiteral("The Wayland compositor refused a request of Kodalin's (%1 error %2).")
+                        ? WaylandConnection::tr("The Wayland compositor refused a request of Kodalin's (%1 error %2).")
                               .arg(QLatin1String(interface ? interface->name : "unknown"))
                               .arg(code)
-                        : QStringLiteral("The connection to the Wayland compositor broke: %1.")
+                        : WaylandConnection::tr("The connection to the Wayland compositor broke: %1.")
                               .arg(QString::fromLocal8Bit(std::strerror(error)));
         qCWarning(lcDesktop, "%s", qPrintable(m_failure));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,8 @@ struct zwp_virtual_keyboard_manager_v1;
 // read whenever Qt's event loop runs.
 class WaylandConnection
 {
+    Q_DECLARE_TR_FUNCTIONS(WaylandConnection)
+
 public:
     WaylandConnection();
     ~WaylandConnection();

@@ -29,7 +29,7 @@ constexpr int ipcTimeoutMs = 2000;
 
 QString describe(WindowId window, const QString &caption)
 {
-    return QStringLiteral("\"%1\" (sway container %2)").arg(caption).arg(window);
+    return WlrootsDesktop::tr("\"%1\" (sway container %2)").arg(caption).arg(window);
 }
 
 }
@@ -38,7 +38,7 @@ WlrootsDesktop::WlrootsDesktop()
 {
     const QString socket = qEnvironmentVariable("SWAYSOCK");
     if (socket.isEmpty()) {
-        m_swayFailure = QStringLiteral("This Wayland session has no sway IPC socket (SWAYSOCK is not set), through "
+        m_swayFailure = WlrootsDesktop::tr("This Wayland session has no sway IPC socket (SWAYSOCK is not set), through "
                                        "which Kodalin finds and activates windows.");
     } else {
         m_ipc = std::make_unique<SwayIpc>(socket, ipcTimeoutMs);
@@ -137,7 +137,7 @@ void WlrootsDesktop::setClipboardText(const QString &text)
     // Without sway the text can still be pasted by hand.
     m_offerOutstanding = true;
     if (!m_clipboard->offer(text)) {
-        const QString what = QStringLiteral("The Wayland compositor did not take Kodalin's text for the clipboard: %1")
+        const QString what = WlrootsDesktop::tr("The Wayland compositor did not take Kodalin's text for the clipboard: %1")
                                  .arg(m_clipboard->failure());
         DesktopFailure::raise(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
     }
@@ -155,7 +155,7 @@ void WlrootsDesktop::appActivate(const QString &caption)
     const WindowId match = CaptionMatcher::match(candidates, caption);
     if (!match) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           QStringLiteral("No window's caption matches \"%1\".").arg(caption), source);
+                           WlrootsDesktop::tr("No window's caption matches \"%1\".").arg(caption), source);
     }
     const SwayTree::Window &window = *std::find_if(listed.begin(), listed.end(),
                                                    [match](const SwayTree::Window &w) { return w.id == match; });
@@ -183,7 +183,7 @@ void WlrootsDesktop::activate(const SwayTree::Window &target)
     // from the scratchpad); its answer comes after.
     const QString refused = m_ipc->command(QStringLiteral("[con_id=%1] focus").arg(window));
     if (!refused.isEmpty()) {
-        const QString what = QStringLiteral("sway did not activate the window %1: %2")
+        const QString what = WlrootsDesktop::tr("sway did not activate the window %1: %2")
                                  .arg(describe(window, caption), refused);
         DesktopFailure::raise(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
     }
@@ -196,7 +196,7 @@ void WlrootsDesktop::activate(const SwayTree::Window &target)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (!focused) {
-        const QString what = QStringLiteral("The window %1 did not get the keyboard focus within %2 ms.")
+        const QString what = WlrootsDesktop::tr("The window %1 did not get the keyboard focus within %2 ms.")
                                  .arg(describe(window, caption))
                                  .arg(m_timeouts.activationMs);
         DesktopFailure::raise(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
@@ -312,23 +312,23 @@ void WlrootsDesktop::waitForPaste(const QString &caption, const QString &keys, i
         qCDebug(lcDesktop, "the window %s has taken the whole text", qPrintable(window));
         return;
     case Outcome::Broken:
-        what = QStringLiteral("The window %1 stopped taking the clipboard text before the end, after the keystrokes "
+        what = WlrootsDesktop::tr("The window %1 stopped taking the clipboard text before the end, after the keystrokes "
                               "\"%2\".")
                    .arg(window, keys);
         break;
     case Outcome::TakenOver:
-        what = QStringLiteral("Another program put something on the clipboard before the window %1 took Kodalin's "
+        what = WlrootsDesktop::tr("Another program put something on the clipboard before the window %1 took Kodalin's "
                               "text after the keystrokes \"%2\"; it may have pasted that instead.")
                    .arg(window, keys);
         break;
     case Outcome::TimedOut:
         what = m_clipboard->fetchCount() > firstFetch
-                   ? QStringLiteral("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
+                   ? WlrootsDesktop::tr("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
                                     "after the keystrokes \"%3\".")
                          .arg(window)
                          .arg(m_timeouts.pasteMs)
                          .arg(keys)
-                   : QStringLiteral("The window %1 did not take the text from the clipboard within %2 ms after the "
+                   : WlrootsDesktop::tr("The window %1 did not take the text from the clipboard within %2 ms after the "
                                     "keystrokes \"%3\".")
                          .arg(window)
                          .arg(m_timeouts.pasteMs)
@@ -365,7 +365,7 @@ void WlrootsDesktop::activateWindow(WindowId window)
     const SwayTree::Window listed = windowById(window, source);
     if (!listed.id) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           QStringLiteral("The window (sway container %1) that was active last has been closed.")
+                           WlrootsDesktop::tr("The window (sway container %1) that was active last has been closed.")
                                .arg(window),
                            source);
     }

@@ -4,6 +4,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/swaytree.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
 
@@ -23,6 +24,8 @@ class WaylandConnection;
 // as this object). Qt itself may run on X11 through XWayland or natively.
 class WlrootsDesktop : public Desktop
 {
+    Q_DECLARE_TR_FUNCTIONS(WlrootsDesktop)
+
 public:
     struct Timeouts
     {
