@@ -229,8 +229,9 @@ int main(int argc, char *argv[])
                         pipeline = std::make_unique<QProcess>();
                         pipeline->setStandardOutputFile(QProcess::nullDevice());
                         pipeline->setStandardErrorFile(QProcess::nullDevice());
-                        pipeline->start(QStringLiteral("sh"), {QStringLiteral("-c"), session.script, QStringLiteral("sh"),
-                                                               file, targetCaption, keys.pipeline});
+                        pipeline->start(QStringLiteral("sh"), {QStringLiteral("-c"), session.script,
+                                                               QStringLiteral("sh"), file, targetCaption,
+                                                               keys.pipeline});
                     }
                     const char *who = method == 0 ? "Kodalin" : session.pipelineName;
                     if (!spinUntil([&] { return target.pastes() > before; }, 30000)) {

@@ -10,7 +10,7 @@ void DesktopFailure::refuseWhileBusy(bool busy, const char *operation)
     if (busy) {
         throw RuntimeError(DesktopError::Busy,
                            DesktopFailure::tr("An insertion is still waiting for its target program; %1 must wait "
-                                          "until it has finished.")
+                                              "until it has finished.")
                                .arg(QLatin1String(operation)),
                            QLatin1String(operation));
     }

@@ -147,7 +147,8 @@ bool SwayIpc::subscribe(const QStringList &events, std::function<void(quint32, c
     QObject::connect(m_events.get(), &QLocalSocket::disconnected, m_events.get(), [this] {
         qCWarning(lcDesktop, "sway closed the IPC connection that reports window changes");
     });
-    m_events->write(encode(Subscribe, QJsonDocument(QJsonArray::fromStringList(events)).toJson(QJsonDocument::Compact)));
+    const QJsonDocument names(QJsonArray::fromStringList(events));
+    m_events->write(encode(Subscribe, names.toJson(QJsonDocument::Compact)));
     return m_events->flush() || m_events->bytesToWrite() > 0;
 }
 

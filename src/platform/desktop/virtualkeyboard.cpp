@@ -107,8 +107,7 @@ VirtualKeyboard::VirtualKeyboard(WaylandConnection &connection)
     }
     m_keyboard = zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(connection.keyboards(), connection.seat());
     // A keyboard must have its layout before the first key.
-    if (!useLayout(basicKeysyms()) && m_failure.isEmpty())
-        m_failure = connection.failure();
+    m_failure = useLayout(basicKeysyms());
 }
 
 VirtualKeyboard::~VirtualKeyboard()
@@ -155,32 +154,28 @@ QByteArray VirtualKeyboard::layoutText(const QList<quint32> &keysyms)
            + symbols + "};\n};\n";
 }
 
-bool VirtualKeyboard::useLayout(const QList<quint32> &keysyms)
+QString VirtualKeyboard::useLayout(const QList<quint32> &keysyms)
 {
-    if (firstCode + static_cast<quint32>(keysyms.size()) + 3 > lastCode) {
-        m_failure = VirtualKeyboard::tr("More different characters than a keyboard has keys would be needed.");
-        return false;
-    }
+    if (firstCode + static_cast<quint32>(keysyms.size()) + 3 > lastCode)
+        return VirtualKeyboard::tr("More different characters than a keyboard has keys would be needed.");
     const QByteArray text = layoutText(keysyms);
     xkb_keymap *keymap = xkb_keymap_new_from_string(m_context, text.constData(), XKB_KEYMAP_FORMAT_TEXT_V1,
                                                     XKB_KEYMAP_COMPILE_NO_FLAGS);
-    if (!keymap) {
-        m_failure = VirtualKeyboard::tr("A keyboard layout for the keys cannot be made (XKB refused it).");
-        return false;
-    }
+    if (!keymap)
+        return VirtualKeyboard::tr("A keyboard layout for the keys cannot be made (XKB refused it).");
     // The compositor and the programs get it whole, without includes to resolve.
     char *full = xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1);
     const size_t size = full ? std::strlen(full) + 1 : 0;
     const int fd = memfd_create("kodalin-keymap", MFD_CLOEXEC);
     const bool written = fd >= 0 && full && ::write(fd, full, size) == static_cast<ssize_t>(size);
+    const int error = errno;
     std::free(full);
     if (!written) {
         if (fd >= 0)
             ::close(fd);
         xkb_keymap_unref(keymap);
-        m_failure = VirtualKeyboard::tr("The keyboard layout cannot be handed to the compositor: %1.")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+        return VirtualKeyboard::tr("The keyboard layout cannot be handed to the compositor: %1.")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
     zwp_virtual_keyboard_v1_keymap(m_keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, static_cast<uint32_t>(size));
     ::close(fd); // the request took a copy
@@ -191,7 +186,7 @@ bool VirtualKeyboard::useLayout(const QList<quint32> &keysyms)
     m_keymap = keymap;
     m_state = xkb_state_new(keymap);
     m_keysyms = keysyms;
-    return m_connection.roundtrip();
+    return m_connection.roundtrip() ? QString() : m_connection.failure();
 }
 
 VirtualKeyboard::KeyPress VirtualKeyboard::find(quint32 keysym) const
@@ -225,8 +220,11 @@ void VirtualKeyboard::type(const QList<KeyStroke> &strokes)
         if (!keysyms.contains(baseOf(stroke.keysym())))
             keysyms.append(baseOf(stroke.keysym()));
     }
-    if (keysyms.size() != m_keysyms.size() && !useLayout(keysyms))
-        fail(failure());
+    if (keysyms.size() != m_keysyms.size()) {
+        const QString refused = useLayout(keysyms);
+        if (!refused.isEmpty())
+            fail(refused); // the layout before stays: the other keys can still be typed
+    }
 
     const bool capsLocked = xkb_state_mod_name_is_active(m_state, XKB_MOD_NAME_CAPS, XKB_STATE_MODS_LOCKED) > 0;
     for (const KeyStroke &stroke : strokes) {

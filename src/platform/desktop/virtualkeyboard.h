@@ -53,7 +53,8 @@ private:
         bool shift = false;  // the symbol is on the second level
     };
 
-    bool useLayout(const QList<quint32> &keysyms);
+    // Hands the compositor this layout; why not, or empty.
+    QString useLayout(const QList<quint32> &keysyms);
     KeyPress find(quint32 keysym) const;
     void key(quint32 keycode, bool press);
 

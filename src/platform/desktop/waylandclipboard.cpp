@@ -141,7 +141,7 @@ QString WaylandClipboard::failure() const
         return m_connection.failure();
     if (m_finished)
         return WaylandClipboard::tr("The Wayland compositor has withdrawn the clipboard from Kodalin (the seat has "
-                              "gone).");
+                                    "gone).");
     return {};
 }
 
@@ -198,8 +198,9 @@ void WaylandClipboard::onSend(void *data, zwlr_data_control_source_v1 *source, c
     qCDebug(lcDesktop, "a program fetches the clipboard text as %s (fetch %zu)", mimeType, index);
     self->m_fetches.push_back(Fetch::Running);
     self->m_transfers.push_back(std::make_unique<Transfer>(
-        fd, self->m_text,
-        [self, index](qint64 written, bool ended, bool delivered) { self->transferStep(index, written, ended, delivered); }));
+        fd, self->m_text, [self, index](qint64 written, bool ended, bool delivered) {
+            self->transferStep(index, written, ended, delivered);
+        }));
 }
 
 void WaylandClipboard::transferStep(std::size_t index, qint64 written, bool ended, bool delivered)

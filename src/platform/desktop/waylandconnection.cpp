@@ -34,11 +34,12 @@ WaylandConnection::WaylandConnection()
     if (!m_seat) {
         m_failure = WaylandConnection::tr("The Wayland compositor has no seat (keyboard and clipboard) for Kodalin.");
     } else if (!m_dataControl) {
-        m_failure = WaylandConnection::tr("The Wayland compositor offers no clipboard control (the wlroots data-control "
-                                   "protocol), so Kodalin cannot put text on the clipboard for another program.");
+        m_failure = WaylandConnection::tr("The Wayland compositor offers no clipboard control (the wlroots "
+                                          "data-control protocol), so Kodalin cannot put text on the clipboard for "
+                                          "another program.");
     } else if (!m_keyboards) {
         m_failure = WaylandConnection::tr("The Wayland compositor offers no virtual keyboard (the virtual-keyboard "
-                                   "protocol), so Kodalin cannot press the paste keys in another program.");
+                                          "protocol), so Kodalin cannot press the paste keys in another program.");
     }
     m_notifier = std::make_unique<QSocketNotifier>(wl_display_get_fd(m_display), QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { readEvents(); });

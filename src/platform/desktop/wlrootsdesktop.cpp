@@ -39,7 +39,7 @@ WlrootsDesktop::WlrootsDesktop()
     const QString socket = qEnvironmentVariable("SWAYSOCK");
     if (socket.isEmpty()) {
         m_swayFailure = WlrootsDesktop::tr("This Wayland session has no sway IPC socket (SWAYSOCK is not set), through "
-                                       "which Kodalin finds and activates windows.");
+                                           "which Kodalin finds and activates windows.");
     } else {
         m_ipc = std::make_unique<SwayIpc>(socket, ipcTimeoutMs);
         if (!m_ipc->request(SwayIpc::GetVersion))
@@ -52,7 +52,8 @@ WlrootsDesktop::WlrootsDesktop()
         qCWarning(lcDesktop, "%s", qPrintable(failure()));
         return;
     }
-    m_ipc->subscribe({QStringLiteral("window")}, [this](quint32 type, const QJsonObject &event) { onEvent(type, event); });
+    m_ipc->subscribe({QStringLiteral("window")},
+                     [this](quint32 type, const QJsonObject &event) { onEvent(type, event); });
     if (const std::optional<QJsonDocument> tree = m_ipc->request(SwayIpc::GetTree)) {
         const SwayTree::Window focused = SwayTree::focused(tree->object());
         if (focused.id && !isOwn(focused))
@@ -137,8 +138,9 @@ void WlrootsDesktop::setClipboardText(const QString &text)
     // Without sway the text can still be pasted by hand.
     m_offerOutstanding = true;
     if (!m_clipboard->offer(text)) {
-        const QString what = WlrootsDesktop::tr("The Wayland compositor did not take Kodalin's text for the clipboard: %1")
-                                 .arg(m_clipboard->failure());
+        const QString what
+            = WlrootsDesktop::tr("The Wayland compositor did not take Kodalin's text for the clipboard: %1")
+                  .arg(m_clipboard->failure());
         DesktopFailure::raise(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
     }
 }
@@ -244,7 +246,8 @@ void WlrootsDesktop::sendKeys(const QString &keys, bool wait)
     // Fetches before the keys were a clipboard manager's, taking the text when it appeared.
     const int firstFetch = m_clipboard->fetchCount();
     qCDebug(lcDesktop, "sending the keys \"%s\" to window %s%s", qPrintable(keys),
-            qPrintable(describe(target.id, target.caption)), paste ? "; then waiting for it to fetch the clipboard" : "");
+            qPrintable(describe(target.id, target.caption)),
+            paste ? "; then waiting for it to fetch the clipboard" : "");
     letFocusSettle(target.id);
     m_keyboard->type(strokes);
     if (paste)
@@ -312,24 +315,24 @@ void WlrootsDesktop::waitForPaste(const QString &caption, const QString &keys, i
         qCDebug(lcDesktop, "the window %s has taken the whole text", qPrintable(window));
         return;
     case Outcome::Broken:
-        what = WlrootsDesktop::tr("The window %1 stopped taking the clipboard text before the end, after the keystrokes "
-                              "\"%2\".")
+        what = WlrootsDesktop::tr("The window %1 stopped taking the clipboard text before the end, after the "
+                                  "keystrokes \"%2\".")
                    .arg(window, keys);
         break;
     case Outcome::TakenOver:
         what = WlrootsDesktop::tr("Another program put something on the clipboard before the window %1 took Kodalin's "
-                              "text after the keystrokes \"%2\"; it may have pasted that instead.")
+                                  "text after the keystrokes \"%2\"; it may have pasted that instead.")
                    .arg(window, keys);
         break;
     case Outcome::TimedOut:
         what = m_clipboard->fetchCount() > firstFetch
                    ? WlrootsDesktop::tr("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
-                                    "after the keystrokes \"%3\".")
+                                        "after the keystrokes \"%3\".")
                          .arg(window)
                          .arg(m_timeouts.pasteMs)
                          .arg(keys)
                    : WlrootsDesktop::tr("The window %1 did not take the text from the clipboard within %2 ms after the "
-                                    "keystrokes \"%3\".")
+                                        "keystrokes \"%3\".")
                          .arg(window)
                          .arg(m_timeouts.pasteMs)
                          .arg(keys);
@@ -403,8 +406,8 @@ bool WlrootsDesktop::isWindowOf(const SwayTree::Window &listed, const StickyRequ
 bool WlrootsDesktop::makeSticky(WindowId window, bool all)
 {
     // sway keeps only floating windows on every workspace ("sticky"); the bar is one.
-    const QString refused = m_ipc->command(
-        QStringLiteral("[con_id=%1] sticky %2").arg(window).arg(all ? QLatin1String("enable") : QLatin1String("disable")));
+    const QLatin1String state = all ? QLatin1String("enable") : QLatin1String("disable");
+    const QString refused = m_ipc->command(QStringLiteral("[con_id=%1] sticky %2").arg(window).arg(state));
     if (!refused.isEmpty())
         qCWarning(lcDesktop, "sway did not change the workspaces of window %llu: %s", window, qPrintable(refused));
     return refused.isEmpty();

@@ -164,7 +164,8 @@ void TestSwayIpc::commandsReportSwaysErrors()
     run(R"([{"success": true}])", QStringLiteral("[con_id=5] focus"));
     QCOMPARE(result, QString());
     QCOMPARE(sway.received.last().payload, QByteArray("[con_id=5] focus"));
-    run(R"([{"success": false, "parse_error": false, "error": "No matching node."}])", QStringLiteral("[con_id=9] focus"));
+    run(R"([{"success": false, "parse_error": false, "error": "No matching node."}])",
+        QStringLiteral("[con_id=9] focus"));
     QCOMPARE(result, QStringLiteral("No matching node."));
     run(R"([{"success": false}])", QStringLiteral("[con_id=9] kill"));
     QVERIFY2(result.contains(QLatin1String("[con_id=9] kill")), qPrintable(result));

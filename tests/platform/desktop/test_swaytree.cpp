@@ -77,7 +77,8 @@ void TestSwayTree::readsTheFields()
 void TestSwayTree::findsTheFocusedWindow()
 {
     QCOMPARE(SwayTree::focused(root()).id, WindowId(15));
-    QJsonObject nothingFocused = QJsonDocument::fromJson(QByteArray(tree).replace("\"focused\": true", "\"focused\": false")).object();
+    const QByteArray unfocused = QByteArray(tree).replace("\"focused\": true", "\"focused\": false");
+    const QJsonObject nothingFocused = QJsonDocument::fromJson(unfocused).object();
     QCOMPARE(SwayTree::focused(nothingFocused).id, WindowId(0));
 }
 

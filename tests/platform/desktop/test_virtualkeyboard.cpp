@@ -42,8 +42,8 @@ void TestVirtualKeyboard::layoutCompiles()
     std::unique_ptr<xkb_context, ContextDeleter> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     QVERIFY(context);
     const QByteArray text = VirtualKeyboard::layoutText(keysyms);
-    std::unique_ptr<xkb_keymap, KeymapDeleter> keymap(
-        xkb_keymap_new_from_string(context.get(), text.constData(), XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    std::unique_ptr<xkb_keymap, KeymapDeleter> keymap(xkb_keymap_new_from_string(
+        context.get(), text.constData(), XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS));
     QVERIFY2(keymap, text.constData());
 
     QCOMPARE(symbolAt(keymap.get(), 50, 0), xkb_keysym_t(XKB_KEY_Shift_L));

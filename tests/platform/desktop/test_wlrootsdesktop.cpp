@@ -48,6 +48,7 @@ private Q_SLOTS:
     void targetThatNeverPastesTimesOut();
     void callsDuringTheWaitAreRefused();
     void clipboardTakenOverIsLeftAlone();
+    void keysBeyondTheLayoutFailAlone();
     void withoutSwayWindowsFailWithError5();
     void withoutWaylandEveryStepFails();
 
@@ -296,6 +297,29 @@ void TestWlrootsDesktop::clipboardTakenOverIsLeftAlone()
     QTRY_COMPARE_WITH_TIMEOUT(WaylandSession::paste(), QByteArray("theirs"), 10000);
     m_desktop->clearClipboard();
     QCOMPARE(WaylandSession::paste(), QByteArray("theirs"));
+}
+
+void TestWlrootsDesktop::keysBeyondTheLayoutFailAlone()
+{
+    const QString caption = QStringLiteral("Kodalin Many Keys Target");
+    TargetProcess target(caption, {}, WaylandSession::nativeProgram());
+    QVERIFY(listed(target, *m_desktop));
+    m_desktop->appActivate(caption);
+    // More different characters than keycodes: refused before any is typed.
+    QString many;
+    for (char32_t c = 0x4e00; c < 0x4e00 + 300; ++c)
+        many += QString::fromUcs4(&c, 1);
+    try {
+        m_desktop->sendKeys(many, true);
+        QFAIL("no error raised");
+    } catch (const RuntimeError &error) {
+        QCOMPARE(error.number(), DesktopError::KeystrokesFailed);
+    }
+    // The keyboard goes on working.
+    const QString text = QStringLiteral("after the refused keys");
+    DesktopContract::insert(*m_desktop, caption, QStringLiteral("^v"), text);
+    QVERIFY(target.waitForPasteWithoutServing(10000));
+    QCOMPARE(target.received(), text.toUtf8());
 }
 
 void TestWlrootsDesktop::withoutSwayWindowsFailWithError5()
