@@ -92,8 +92,12 @@ def checked(text):
     return int(m.group(1)), int(m.group(2))
 
 
-def insertion(build, rounds):
-    out, _ = run([os.path.join(HERE, "insertion", "run.sh"), build, str(rounds)])
+def insertion(build, rounds, script="run.sh"):
+    """Rows by (size, keys), and how many texts arrived exactly; None where
+    the script cannot measure (wayland.sh without sway)."""
+    out, code = run([os.path.join(HERE, "insertion", script), build, str(rounds)], ok=(0, 2))
+    if code == 2:
+        return None, (0, 0)
     rows = {}
     for line in out.splitlines():
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
@@ -136,6 +140,7 @@ def main():
     cold = startup(build, n["startup"], os.path.join(data, "startup-full"), "--cold")
     db = database(build, n["database"], os.path.join(data, "snippets.mdb"))
     inserted, inserted_checked = insertion(build, n["insertion"])
+    in_sway, sway_checked = insertion(build, n["insertion"], "wayland.sh")
     cli, cli_checked = command_line(build, n["cli"])
     page = rtf(build, n["rtf"])
 
@@ -172,6 +177,14 @@ def main():
         r = ratio(ours, theirs)
         row("Insertion of 1 MiB (%s), in the program's desktop services" % keys, str(ours),
             "`xclip` + `xdotool … windowactivate --sync key --clearmodifiers`: %s" % theirs, r, "≤ 0.25×", r <= 0.25)
+    for size, keys in (("1 KiB", "Ctrl+V"), ("1024 KiB", "Ctrl+V"), ("1024 KiB", "Alt+E,P")):
+        what = "Insertion of %s (%s) into a native Wayland program, sway" % (size.replace("1024 KiB", "1 MiB"), keys)
+        if in_sway is None:
+            row(what, "not measurable here (no sway)", "—", None, "—")
+            continue
+        ours, theirs = in_sway[(size, keys)]
+        row(what, str(ours), "`wl-copy` + `swaymsg '[title=…] focus'` + `wtype`: %s" % theirs, ratio(ours, theirs),
+            "—")
     in_program, pipeline = inserted[("1 KiB", "Ctrl+V")]
     r = ratio(cli, pipeline)
     row("Insertion of 1 KiB through `kodalin --insert`", str(cli),
@@ -180,7 +193,8 @@ def main():
     row("Reading a 1 MiB page as text (`rtfconv --text`)", str(ours), "`unrtf --text`: %s" % theirs,
         ratio(ours, theirs), "—")
 
-    good, total = inserted_checked[0] + cli_checked[0], inserted_checked[1] + cli_checked[1]
+    good = inserted_checked[0] + cli_checked[0] + sway_checked[0]
+    total = inserted_checked[1] + cli_checked[1] + sway_checked[1]
     lines = ["| What | Kodalin | Reference | Ratio | Goal | Met |", "|---|---|---|---|---|---|"]
     lines += ["| %s |" % " | ".join(cells) for cells in rows]
     lines.append("")

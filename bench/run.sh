@@ -4,8 +4,9 @@
 # benchmarks, then runs every comparison side by side in one run (start-up
 # against a bare Qt program, warm and cold; the database against the sqlite3
 # shell; insertion against xclip + xdotool, in the program and through
-# `kodalin --insert`, every inserted text checked byte for byte; RTF against
-# unrtf) and prints one table of medians, min–max and ratios. Uses $DISPLAY
+# `kodalin --insert`, and where sway is installed against wl-copy + swaymsg +
+# wtype in a private headless sway, every inserted text checked byte for
+# byte; RTF against unrtf) and prints one table of medians, min–max and ratios. Uses $DISPLAY
 # if set, otherwise a private Xvfb + openbox. A few minutes; --quick runs
 # each measurement fewer times. The cold start-up drops the system's page
 # cache, which needs root; elsewhere its row says it could not be measured.

@@ -18,6 +18,8 @@ build_and_run=(
     qt6-translations-l10n
     # desktop services: windows, keystrokes
     libx11-dev libxtst-dev
+    # desktop services in sway sessions: Wayland client, wayland-scanner, XKB layouts
+    libwayland-dev libwayland-bin libxkbcommon-dev
     # database
     libsqlite3-dev libsqlitecpp-dev
     # shell open with the desktop's default application
@@ -34,6 +36,10 @@ tests=(
     xvfb xauth openbox x11-utils xdotool xclip trayer
     # a GTK 3 program with a menu bar to insert into
     mousepad
+    # tests labelled wayland: headless sway with XWayland (and xhost to let
+    # root in), Qt programs native on Wayland, wl-paste to read the clipboard;
+    # wl-copy and wtype for the sway benchmark's shell pipeline
+    sway xwayland x11-xserver-utils qt6-wayland wl-clipboard wtype
     # reference readers for RTF and printed PDF
     unrtf poppler-utils
     # checks of the package, the man page, the metainfo and the launcher

@@ -977,6 +977,17 @@ wirklich reparieren?</translation>
     </message>
 </context>
 <context>
+    <name>DesktopFailure</name>
+    <message>
+        <source>An insertion is still waiting for its target program; %1 must wait until it has finished.</source>
+        <translation>Ein Einfügen wartet noch auf sein Zielprogramm; %1 muss warten, bis es beendet ist.</translation>
+    </message>
+    <message>
+        <source>No window caption was given to activate.</source>
+        <translation>Es wurde kein Fenstertitel zum Aktivieren angegeben.</translation>
+    </message>
+</context>
+<context>
     <name>EditCommands</name>
     <message>
         <source>Unable to Undo.</source>
@@ -2551,6 +2562,37 @@ wirklich reparieren?</translation>
     </message>
 </context>
 <context>
+    <name>SwayIpc</name>
+    <message>
+        <source>sway&apos;s IPC socket %1 does not answer: %2.</source>
+        <translation>Der IPC-Socket %1 von sway antwortet nicht: %2.</translation>
+    </message>
+    <message>
+        <source>sway answered request %1 with a message of type %2.</source>
+        <translation>sway hat die Anfrage %1 mit einer Nachricht vom Typ %2 beantwortet.</translation>
+    </message>
+    <message>
+        <source>sway&apos;s answer is not JSON: %1.</source>
+        <translation>Die Antwort von sway ist kein JSON: %1.</translation>
+    </message>
+    <message>
+        <source>sway&apos;s IPC socket %1 sent something that is not an IPC message.</source>
+        <translation>Der IPC-Socket %1 von sway hat etwas gesendet, das keine IPC-Nachricht ist.</translation>
+    </message>
+    <message>
+        <source>sway did not answer over its IPC socket within %1 ms (%2).</source>
+        <translation>sway hat über seinen IPC-Socket nicht innerhalb von %1 ms geantwortet (%2).</translation>
+    </message>
+    <message>
+        <source>sway did not carry out &quot;%1&quot;.</source>
+        <translation>sway hat „%1“ nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>sway ran nothing of &quot;%1&quot;.</source>
+        <translation>sway hat nichts von „%1“ ausgeführt.</translation>
+    </message>
+</context>
+<context>
     <name>TextPage</name>
     <message>
         <source>Tab/Button Caption</source>
@@ -2586,6 +2628,114 @@ wirklich reparieren?</translation>
     </message>
 </context>
 <context>
+    <name>VirtualKeyboard</name>
+    <message>
+        <source>The keyboard layouts (XKB data) cannot be loaded.</source>
+        <translation>Die Tastaturbelegungen (XKB-Daten) können nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>More different characters than a keyboard has keys would be needed.</source>
+        <translation>Es würden mehr verschiedene Zeichen gebraucht, als eine Tastatur Tasten hat.</translation>
+    </message>
+    <message>
+        <source>A keyboard layout for the keys cannot be made (XKB refused it).</source>
+        <translation>Für die Tasten lässt sich keine Tastaturbelegung erstellen (XKB hat sie abgelehnt).</translation>
+    </message>
+    <message>
+        <source>The keyboard layout cannot be handed to the compositor: %1.</source>
+        <translation>Die Tastaturbelegung kann dem Compositor nicht übergeben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor refused the keystrokes %1: %2</source>
+        <translation>Der Wayland-Compositor hat die Tastendrücke %1 abgelehnt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandClipboard</name>
+    <message>
+        <source>The Wayland compositor has withdrawn the clipboard from Kodalin (the seat has gone).</source>
+        <translation>Der Wayland-Compositor hat Kodalin die Zwischenablage entzogen (der Seat ist nicht mehr da).</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandConnection</name>
+    <message>
+        <source>There is no Wayland session (WAYLAND_DISPLAY is not set).</source>
+        <translation>Es gibt keine Wayland-Sitzung (WAYLAND_DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor &quot;%1&quot; cannot be reached: %2.</source>
+        <translation>Der Wayland-Compositor „%1“ ist nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor has no seat (keyboard and clipboard) for Kodalin.</source>
+        <translation>Der Wayland-Compositor hat keinen Seat (Tastatur und Zwischenablage) für Kodalin.</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offers no clipboard control (the wlroots data-control protocol), so Kodalin cannot put text on the clipboard for another program.</source>
+        <translation>Der Wayland-Compositor bietet keine Steuerung der Zwischenablage (das wlroots-Protokoll data-control), daher kann Kodalin keinen Text für ein anderes Programm in die Zwischenablage legen.</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offers no virtual keyboard (the virtual-keyboard protocol), so Kodalin cannot press the paste keys in another program.</source>
+        <translation>Der Wayland-Compositor bietet keine virtuelle Tastatur (das Protokoll virtual-keyboard), daher kann Kodalin in einem anderen Programm nicht die Tasten zum Einfügen drücken.</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor refused a request of Kodalin&apos;s (%1 error %2).</source>
+        <translation>Der Wayland-Compositor hat eine Anfrage von Kodalin abgelehnt (%1, Fehler %2).</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor broke: %1.</source>
+        <translation>Die Verbindung zum Wayland-Compositor ist abgebrochen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WlrootsDesktop</name>
+    <message>
+        <source>&quot;%1&quot; (sway container %2)</source>
+        <translation>„%1“ (sway-Container %2)</translation>
+    </message>
+    <message>
+        <source>This Wayland session has no sway IPC socket (SWAYSOCK is not set), through which Kodalin finds and activates windows.</source>
+        <translation>Diese Wayland-Sitzung hat keinen IPC-Socket von sway (SWAYSOCK ist nicht gesetzt), über den Kodalin Fenster findet und aktiviert.</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not take Kodalin&apos;s text for the clipboard: %1</source>
+        <translation>Der Wayland-Compositor hat Kodalins Text nicht für die Zwischenablage angenommen: %1</translation>
+    </message>
+    <message>
+        <source>No window&apos;s caption matches &quot;%1&quot;.</source>
+        <translation>Kein Fenstertitel passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>sway did not activate the window %1: %2</source>
+        <translation>sway hat das Fenster %1 nicht aktiviert: %2</translation>
+    </message>
+    <message>
+        <source>The window %1 did not get the keyboard focus within %2 ms.</source>
+        <translation>Das Fenster %1 hat nicht innerhalb von %2 ms den Tastaturfokus bekommen.</translation>
+    </message>
+    <message>
+        <source>The window %1 stopped taking the clipboard text before the end, after the keystrokes &quot;%2&quot;.</source>
+        <translation>Das Fenster %1 hat nach den Tastendrücken „%2“ aufgehört, den Text aus der Zwischenablage zu übernehmen, bevor er ganz übertragen war.</translation>
+    </message>
+    <message>
+        <source>Another program put something on the clipboard before the window %1 took Kodalin&apos;s text after the keystrokes &quot;%2&quot;; it may have pasted that instead.</source>
+        <translation>Ein anderes Programm hat etwas in die Zwischenablage gelegt, bevor das Fenster %1 nach den Tastendrücken „%2“ Kodalins Text übernommen hat; es hat womöglich jenes eingefügt.</translation>
+    </message>
+    <message>
+        <source>The window %1 stopped taking the clipboard text for %2 ms during the transfer after the keystrokes &quot;%3&quot;.</source>
+        <translation>Das Fenster %1 hat nach den Tastendrücken „%3“ während der Übertragung %2 ms lang keinen Text mehr aus der Zwischenablage übernommen.</translation>
+    </message>
+    <message>
+        <source>The window %1 did not take the text from the clipboard within %2 ms after the keystrokes &quot;%3&quot;.</source>
+        <translation>Das Fenster %1 hat den Text nicht innerhalb von %2 ms nach den Tastendrücken „%3“ aus der Zwischenablage übernommen.</translation>
+    </message>
+    <message>
+        <source>The window (sway container %1) that was active last has been closed.</source>
+        <translation>Das zuletzt aktive Fenster (sway-Container %1) ist geschlossen worden.</translation>
+    </message>
+</context>
+<context>
     <name>X11Desktop</name>
     <message>
         <source>This Wayland session gives no access to X11 (XWayland): DISPLAY is not set, so other programs&apos; windows cannot be reached.</source>
@@ -2608,16 +2758,8 @@ wirklich reparieren?</translation>
         <translation>Dem X-Server fehlt die Erweiterung XTEST, daher können keine Tastendrücke an andere Programme gesendet werden.</translation>
     </message>
     <message>
-        <source>An insertion is still waiting for its target program; %1 must wait until it has finished.</source>
-        <translation>Ein Einfügen wartet noch auf sein Zielprogramm; %1 muss warten, bis es beendet ist.</translation>
-    </message>
-    <message>
         <source>The X server did not give Kodalin the clipboard for the text.</source>
         <translation>Der X-Server hat Kodalin die Zwischenablage für den Text nicht überlassen.</translation>
-    </message>
-    <message>
-        <source>No window caption was given to activate.</source>
-        <translation>Es wurde kein Fenstertitel zum Aktivieren angegeben.</translation>
     </message>
     <message>
         <source>No window&apos;s caption matches &quot;%1&quot;.</source>

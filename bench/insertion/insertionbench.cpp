@@ -6,9 +6,13 @@
 // and with Alt+E, P (the target's Edit menu). Before every run the focus is
 // moved to another window, so that both have to activate the target. Every
 // text that arrives is compared with the one sent, byte for byte.
+// With --sway the same in a sway session (WAYLAND_DISPLAY and
+// SWAYSOCK set; the targets run as the program does, natively on Wayland
+// with QT_QPA_PLATFORM=wayland): Kodalin's sway desktop services against
+// wl-copy, then swaymsg focusing the window by its title, then wtype.
 //
-// insertionbench [--rounds N] [--targetwindow PATH]
-#include "platform/desktop/x11desktop.h"
+// insertionbench [--rounds N] [--targetwindow PATH] [--sway]
+#include "platform/desktop/desktopfactory.h"
 #include "platform/runtimeerror.h"
 
 #include <QCommandLineParser>
@@ -121,6 +125,29 @@ QString shown(const Summary &s)
     return QStringLiteral("%1 (%2–%3)").arg(s.median, 0, 'f', 1).arg(s.low, 0, 'f', 1).arg(s.high, 0, 'f', 1);
 }
 
+// What differs between the sessions measured: Kodalin's desktop services and
+// the pipeline a user there would script ("sh -c": $1 the text's file, $2
+// the target's caption, $3 the keys).
+struct Session
+{
+    DesktopFactory::Kind desktop;
+    const char *where;
+    const char *ours;
+    const char *pipelineName;
+    QString script;
+    QString ctrlV;
+    QString altEP;
+};
+
+const Session x11Session{DesktopFactory::Kind::X11, "Xvfb + openbox", "Kodalin (X11Desktop)", "xclip + xdotool",
+                         QStringLiteral("xclip -selection clipboard -i \"$1\" && xdotool search --name \"^$2\\$\" "
+                                        "windowactivate --sync key --clearmodifiers $3"),
+                         QStringLiteral("ctrl+v"), QStringLiteral("alt+e p")};
+const Session swaySession{DesktopFactory::Kind::Wlroots, "headless sway", "Kodalin (WlrootsDesktop)",
+                          "wl-copy + swaymsg + wtype",
+                          QStringLiteral("wl-copy < \"$1\" && swaymsg -q \"[title=\\\"^$2\\$\\\"] focus\" && wtype $3"),
+                          QStringLiteral("-M ctrl v -m ctrl"), QStringLiteral("-M alt e -m alt p")};
+
 }
 
 int main(int argc, char *argv[])
@@ -131,12 +158,15 @@ int main(int argc, char *argv[])
                        QStringLiteral("11")});
     options.addOption({QStringLiteral("targetwindow"), QStringLiteral("The target program."),
                        QStringLiteral("path"), QStringLiteral(TARGETWINDOW_PATH)});
+    // Not "--session": QGuiApplication takes that one for itself.
+    options.addOption({QStringLiteral("sway"), QStringLiteral("Measure in a sway session.")});
     options.process(app);
     const int rounds = options.value(QStringLiteral("rounds")).toInt();
     const QString program = options.value(QStringLiteral("targetwindow"));
+    const Session &session = options.isSet(QStringLiteral("sway")) ? swaySession : x11Session;
 
-    X11Desktop desktop;
-    const Desktop::Availability availability = desktop.insertionAvailability();
+    const std::unique_ptr<Desktop> desktop = DesktopFactory::create(session.desktop);
+    const Desktop::Availability availability = desktop->insertionAvailability();
     if (!availability.available) {
         std::fprintf(stderr, "insertionbench: %s\n", qPrintable(availability.reason));
         return 2;
@@ -145,25 +175,25 @@ int main(int argc, char *argv[])
     const QString received = dir.filePath(QStringLiteral("received.txt"));
     Target target(program, targetCaption, received);
     Target other(program, otherCaption);
-    if (!spinUntil([&] { return desktop.findWindow(targetCaption) && desktop.findWindow(otherCaption); }, 10000)) {
+    if (!spinUntil([&] { return desktop->findWindow(targetCaption) && desktop->findWindow(otherCaption); }, 10000)) {
         std::fprintf(stderr, "insertionbench: the target windows did not appear\n");
         return 2;
     }
 
-    std::printf("Insertion into a Qt target window (Xvfb + openbox), %d runs each, ms from start to the target "
+    std::printf("Insertion into a Qt target window (%s), %d runs each, ms from start to the target "
                 "holding the text: median (min–max)\n\n",
-                rounds);
-    std::printf("| size | keys | Kodalin (X11Desktop) | xclip + xdotool | Kodalin / pipeline |\n");
+                session.where, rounds);
+    std::printf("| size | keys | %s | %s | Kodalin / pipeline |\n", session.ours, session.pipelineName);
     std::printf("|---|---|---:|---:|---:|\n");
 
     struct Keys
     {
         const char *name;
         QString ours;      // keystroke notation
-        QString pipeline;  // xdotool key arguments
+        QString pipeline;  // the pipeline's key arguments
     };
-    const Keys keyChoices[] = {{"Ctrl+V", QStringLiteral("^v"), QStringLiteral("ctrl+v")},
-                               {"Alt+E,P", QStringLiteral("%EP"), QStringLiteral("alt+e p")}};
+    const Keys keyChoices[] = {{"Ctrl+V", QStringLiteral("^v"), session.ctrlV},
+                               {"Alt+E,P", QStringLiteral("%EP"), session.altEP}};
     int checked = 0;
     for (const qsizetype size : {qsizetype(1) << 10, qsizetype(64) << 10, qsizetype(1) << 20}) {
         const QString text = textOfSize(size);
@@ -179,17 +209,17 @@ int main(int argc, char *argv[])
             std::unique_ptr<QProcess> pipeline;
             for (int round = 0; round < rounds; ++round) {
                 for (int method = 0; method < 2; ++method) {
-                    desktop.appActivate(otherCaption); // the focus starts elsewhere, untimed
+                    desktop->appActivate(otherCaption); // the focus starts elsewhere, untimed
                     const int before = target.pastes();
                     QElapsedTimer timer;
                     timer.start();
                     if (method == 0) {
                         try {
-                            desktop.clearClipboard();
-                            desktop.setClipboardText(text);
-                            desktop.appActivate(targetCaption);
-                            desktop.sendKeys(keys.ours, true);
-                            desktop.clearClipboard();
+                            desktop->clearClipboard();
+                            desktop->setClipboardText(text);
+                            desktop->appActivate(targetCaption);
+                            desktop->sendKeys(keys.ours, true);
+                            desktop->clearClipboard();
                         } catch (const RuntimeError &error) {
                             std::fprintf(stderr, "insertionbench: error %d: %s\n", error.number(),
                                          qPrintable(error.description()));
@@ -199,13 +229,11 @@ int main(int argc, char *argv[])
                         pipeline = std::make_unique<QProcess>();
                         pipeline->setStandardOutputFile(QProcess::nullDevice());
                         pipeline->setStandardErrorFile(QProcess::nullDevice());
-                        pipeline->start(QStringLiteral("sh"),
-                                        {QStringLiteral("-c"),
-                                         QStringLiteral("xclip -selection clipboard -i \"$1\" && xdotool search --name "
-                                                        "\"^$2\\$\" windowactivate --sync key --clearmodifiers $3"),
-                                         QStringLiteral("sh"), file, targetCaption, keys.pipeline});
+                        pipeline->start(QStringLiteral("sh"), {QStringLiteral("-c"), session.script,
+                                                               QStringLiteral("sh"), file, targetCaption,
+                                                               keys.pipeline});
                     }
-                    const char *who = method == 0 ? "Kodalin" : "xclip+xdotool";
+                    const char *who = method == 0 ? "Kodalin" : session.pipelineName;
                     if (!spinUntil([&] { return target.pastes() > before; }, 30000)) {
                         std::fprintf(stderr, "insertionbench: the target got nothing (%s, %s, %lld bytes)\n", who,
                                      keys.name, static_cast<long long>(size));
@@ -221,7 +249,7 @@ int main(int argc, char *argv[])
                     }
                     ++checked;
                     (method == 0 ? ours : shell).push_back(ms);
-                    // Let xdotool finish (it releases the keys after the target already pasted).
+                    // Let the pipeline finish (it releases the keys after the target already pasted).
                     if (pipeline && !pipeline->waitForFinished(10000))
                         pipeline->kill();
                     pipeline.reset();
@@ -235,6 +263,6 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("\nchecked byte for byte: %d of %d insertions arrived exactly\n", checked, checked);
-    desktop.clearClipboard();
+    desktop->clearClipboard();
     return 0;
 }

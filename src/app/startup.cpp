@@ -9,7 +9,7 @@
 #include "app/translations.h"
 #include "core/state/singleinstance.h"
 #include "platform/clock.h"
-#include "platform/desktop/x11desktop.h"
+#include "platform/desktop/desktopfactory.h"
 #include "platform/displayprobe.h"
 #include "gui/dialogs/messageboxprompts.h"
 #include "platform/shell/gioshell.h"
@@ -137,9 +137,9 @@ int run(QApplication &app, const QString &dataFolder)
 
     SystemClock clock;
     QtDialogs dialogs;
-    X11Desktop desktop;
+    const std::unique_ptr<Desktop> desktop = DesktopFactory::create();
     GioShell shell;
-    Program program({prompts, dialogs, clock, terminator, store, desktop, shell}, dataFolder);
+    Program program({prompts, dialogs, clock, terminator, store, *desktop, shell}, dataFolder);
     InsertChannel channel([&program](const QString &what, const InsertChannel::Answer &answer) {
         program.insertOnRequest(what, answer);
     });

@@ -64,7 +64,6 @@ private:
     void refuseWhileBusy(const char *operation) const;
     bool ownsOffer() const;
     bool isOwnWindow(WindowId window) const;
-    bool deliverToOwnWindow(const QList<KeyStroke> &strokes, bool wait);
     void activate(WindowId window, const QString &caption);
     void onTextFetched();
     void waitForPaste(WindowId target, const QString &keys);
