@@ -19,6 +19,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -154,10 +155,16 @@ QStringList undersized(QWidget *window)
 }
 } // namespace
 
+static void initIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 class TestWindowLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void buttonBar_data();
@@ -173,6 +180,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ProgramRun> m_run;
 };
+
+void TestWindowLayout::initTestCase()
+{
+    // The program's icon, as start-up sets it: the bar shows it.
+    initIconResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kodalin.png")));
+}
 
 void TestWindowLayout::init()
 {
