@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace WidgetFactory;
 
 SetupPage::SetupPage(QWidget *parent)
@@ -153,9 +155,13 @@ SetupPage::SetupPage(QWidget *parent)
     m_picset1->setAutoFillBackground(true);
     {
         auto *l = new QGridLayout(m_picset1);
-        l->addWidget(new QLabel(tr("Other Program Name"), m_picset1), 0, 0);
-        l->addWidget(new QLabel(tr("Window Text of Other Program"), m_picset1), 0, 1);
-        l->addWidget(new QLabel(tr("Paste Keys"), m_picset1), 0, 2);
+        // Headings wrap rather than being cut where a language is wordy.
+        const QString headings[] = {tr("Other Program Name"), tr("Window Text of Other Program"), tr("Paste Keys")};
+        for (int column = 0; column < 3; ++column) {
+            auto *heading = new QLabel(headings[column], m_picset1);
+            heading->setWordWrap(true);
+            l->addWidget(heading, 0, column, Qt::AlignBottom);
+        }
         for (int i = 0; i < 6; ++i) {
             m_txtOtherPrg[i] = entryBox(m_picset1, QStringLiteral("txtOtherPrg%1").arg(i + 1));
             m_txtOtherText[i] = entryBox(m_picset1, QStringLiteral("txtOtherText%1").arg(i + 1));
@@ -193,7 +199,11 @@ SetupPage::SetupPage(QWidget *parent)
 
 void SetupPage::openProgramSetup()
 {
-    m_picset1->setGeometry(Twips::toPixels(120), Twips::toPixels(120), Twips::toPixels(8580), Twips::toPixels(3375));
+    // 8580 x 3375 twips where its controls fit, larger where they do not.
+    const int width = qMax(Twips::toPixels(8580), m_picset1->minimumSizeHint().width());
+    const int height = std::max({Twips::toPixels(3375), m_picset1->minimumSizeHint().height(),
+                                 m_picset1->layout()->totalHeightForWidth(width)});
+    m_picset1->setGeometry(Twips::toPixels(120), Twips::toPixels(120), width, height);
     m_picset1->show();
     m_picset1->raise();
     m_txtOtherText[0]->setFocus();

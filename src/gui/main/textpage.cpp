@@ -23,7 +23,9 @@ TextPage::TextPage(int page, QWidget *parent)
     m_settings->setObjectName(QStringLiteral("picsettings%1").arg(page));
     m_settingsLayout->setContentsMargins(4, 4, 4, 4);
 
+    // Labels wrap in the narrow column rather than being cut.
     auto *captionLabel = new QLabel(tr("Tab/Button Caption"), m_settings);
+    captionLabel->setWordWrap(true);
     m_settingsLayout->addWidget(captionLabel);
     m_caption = entryBox(m_settings, QStringLiteral("txttab%1name").arg(page),
                          tr("Text that appears in the tab and the button bar.  Limited to 5 characters."));
@@ -32,6 +34,7 @@ TextPage::TextPage(int page, QWidget *parent)
     m_settingsLayout->addWidget(m_caption);
 
     auto *toolTipLabel = new QLabel(tr("Tab %1 Tool Tip").arg(page), m_settings);
+    toolTipLabel->setWordWrap(true);
     m_settingsLayout->addWidget(toolTipLabel);
     m_toolTip = entryBox(m_settings, QStringLiteral("txttab%1tool").arg(page),
                          tr("Tool Tip that appears when mouse is held over Button Bar button."));
@@ -72,6 +75,10 @@ void TextPage::addSettingsPanel(QWidget *panel)
 {
     m_settingsLayout->insertWidget(m_settingsLayout->count() - 1, panel);
     m_panel = panel;
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        if (!label->objectName().startsWith(QLatin1String("lbl")))
+            label->setWordWrap(true);
+    updateGeometry();
     orderTabs();
 }
 
@@ -90,11 +97,24 @@ void TextPage::orderTabs()
     WidgetFactory::setTabOrder(order);
 }
 
+int TextPage::columnWidth() const
+{
+    // 2900 twips, wider only for a control that cannot wrap its text.
+    return qMax(Twips::toPixels(2900), m_settings->minimumSizeHint().width());
+}
+
+QSize TextPage::minimumSizeHint() const
+{
+    // The whole settings column stays in view: the window grows for it.
+    const int column = columnWidth();
+    return QSize(column + Twips::toPixels(100) + 60, m_settingsLayout->totalHeightForWidth(column));
+}
+
 void TextPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The settings column is 2900 twips wide; the box fills the rest.
-    const int left = Twips::toPixels(2900);
+    // The settings column on the left; the box fills the rest.
+    const int left = columnWidth();
     m_settings->setGeometry(0, 0, left, height());
     m_textBox->setGeometry(left, 0, qMax(0, width() - left - Twips::toPixels(100)), height());
 }

@@ -29,6 +29,7 @@ public:
     QPushButton *indentButton() const { return m_indent; }
     // Extra controls of pages 1 and 2 go below the page's own settings.
     void addSettingsPanel(QWidget *panel);
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void captionEdited(int page, const QString &caption);
@@ -40,6 +41,7 @@ protected:
 
 private:
     void orderTabs();
+    int columnWidth() const;
 
     int m_page;
     QWidget *m_panel = nullptr;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program as a user sees it, in each of its states: no
 // button, label, check box or option button is smaller than its text needs,
-// and none sticks out of the panel that holds it. Runs at scale 1 and, as a
-// second test, at QT_SCALE_FACTOR=2. With KODALIN_LAYOUT_PICTURES naming a
-// folder, a picture of each window state is saved there.
+// and none sticks out of the panel that holds it or lies over another. Runs
+// at scale 1 and, as further tests, at QT_SCALE_FACTOR=2 and in German. With
+// KODALIN_LAYOUT_PICTURES naming a folder, a picture of each window state is
+// saved there.
+#include "app/translations.h"
 #include "controls.h"
 #include "programrun.h"
 #include "gui/bar/buttonbar.h"
@@ -31,7 +33,10 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 // What a control's text (and icon) needs. A picture that scales with its
@@ -101,6 +106,22 @@ bool isCovered(QWidget *widget, QWidget *window)
     return top && top != widget && !widget->isAncestorOf(top);
 }
 
+// One of the two lies on a panel laid over the other on purpose: an opaque
+// panel stacked above the other's branch.
+bool overlaidOnPurpose(QWidget *a, QWidget *b)
+{
+    // The branches of a and b below their nearest common ancestor.
+    QWidget *branchA = a;
+    while (branchA->parentWidget() && !branchA->parentWidget()->isAncestorOf(b))
+        branchA = branchA->parentWidget();
+    QWidget *branchB = b;
+    while (branchB->parentWidget() != branchA->parentWidget())
+        branchB = branchB->parentWidget();
+    const QObjectList &siblings = branchA->parentWidget()->children();
+    QWidget *upper = siblings.indexOf(branchA) > siblings.indexOf(branchB) ? branchA : branchB;
+    return upper->autoFillBackground();
+}
+
 // The problems of one window, one line each.
 QStringList undersized(QWidget *window)
 {
@@ -132,6 +153,10 @@ QStringList undersized(QWidget *window)
                 break;
         }
     }
+    // No toolbar hides buttons behind its overflow arrow.
+    for (QToolBar *toolbar : window->findChildren<QToolBar *>())
+        if (auto *more = toolbar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")); more && more->isVisible())
+            problems << QStringLiteral("%1 hides buttons behind its overflow arrow").arg(describe(toolbar));
     // No two controls lie over each other (a panel laid over others on
     // purpose hides what is below it).
     QList<QWidget *> shown;
@@ -144,7 +169,7 @@ QStringList undersized(QWidget *window)
         for (int j = i + 1; j < shown.size(); ++j) {
             QWidget *a = shown.at(i);
             QWidget *b = shown.at(j);
-            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+            if (a->isAncestorOf(b) || b->isAncestorOf(a) || overlaidOnPurpose(a, b))
                 continue;
             const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
             const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
@@ -177,6 +202,7 @@ private Q_SLOTS:
 private:
     void check(QWidget *window, const QString &state);
 
+    std::optional<Translations> m_translations;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ProgramRun> m_run;
 };
@@ -186,6 +212,8 @@ void TestWindowLayout::initTestCase()
     // The program's icon, as start-up sets it: the bar shows it.
     initIconResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kodalin.png")));
+    // In the language the environment asks for: German texts are longer.
+    m_translations.emplace();
 }
 
 void TestWindowLayout::init()
@@ -201,6 +229,7 @@ void TestWindowLayout::init()
                    "' Purpose:\\par}");
     }
     m_run = std::make_unique<ProgramRun>(m_dir->filePath("Kodalin.ini"), m_dir->path());
+    m_run->prompts.answerAlways(QStringLiteral("Datenbankwartung"), Prompts::Answer::Yes);
     QVERIFY(m_run->start());
 }
 
