@@ -231,8 +231,8 @@ DatabasePage::DatabasePage(QWidget *parent)
         for (QLineEdit *box : list)
             lists << box;
     WidgetFactory::setTabOrder(lists << m_cmdsavclose << m_Image3);
-    WidgetFactory::setTabOrder({m_optfind[0], m_optfind[1], m_optfind[2], m_cmboper, m_txtfind, m_cmdFindNow, m_cmdNewFind,
-                                m_cmdCanFind, m_imgfindhelp});
+    WidgetFactory::setTabOrder({m_optfind[0], m_optfind[1], m_optfind[2], m_cmboper, m_txtfind, m_cmdFindNow,
+                                m_cmdNewFind, m_cmdCanFind, m_imgfindhelp});
 
     m_Blanker = new QWidget(this);
     m_Blanker->setObjectName(QStringLiteral("Blanker"));

@@ -154,9 +154,11 @@ QStringList undersized(QWidget *window)
         }
     }
     // No toolbar hides buttons behind its overflow arrow.
-    for (QToolBar *toolbar : window->findChildren<QToolBar *>())
-        if (auto *more = toolbar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")); more && more->isVisible())
+    for (QToolBar *toolbar : window->findChildren<QToolBar *>()) {
+        auto *more = toolbar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+        if (more && more->isVisible())
             problems << QStringLiteral("%1 hides buttons behind its overflow arrow").arg(describe(toolbar));
+    }
     // No two controls lie over each other (a panel laid over others on
     // purpose hides what is below it).
     QList<QWidget *> shown;
