@@ -77,6 +77,8 @@ private Q_SLOTS:
     void accessibleNames();
     void tabOrder_data();
     void tabOrder();
+    void dialogTabOrder_data();
+    void dialogTabOrder();
     void enterMovesOn_data();
     void enterMovesOn();
     void tabStaysInAPage();
@@ -157,6 +159,22 @@ void TestKeyboard::accessibleNames()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
 }
 
+namespace {
+// Along the focus chain from each listed control, the next of the listed
+// ones is the one listed after it (controls in between may take the focus
+// too, as long as none of the list is skipped or comes early).
+void checkOrder(QWidget *window, const QStringList &order)
+{
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget *from = control<QWidget>(window, order.at(i));
+        QWidget *next = from->nextInFocusChain();
+        while (next != from && !order.contains(next->objectName()))
+            next = next->nextInFocusChain();
+        QCOMPARE(next->objectName(), order.at(i + 1));
+    }
+}
+} // namespace
+
 void TestKeyboard::tabOrder_data()
 {
     QTest::addColumn<int>("page");
@@ -204,16 +222,33 @@ void TestKeyboard::tabOrder()
         control<QAction>(window, "mnuDataFind")->trigger();
     else if (state == "pick lists")
         control<QPushButton>(window, "Command3")->click();
-    // Following the focus chain from each control, the next of the listed
-    // ones is the one listed after it (controls in between may take the
-    // focus too, as long as none of the list is skipped or comes early).
-    for (int i = 0; i + 1 < order.size(); ++i) {
-        QWidget *from = control<QWidget>(window, order.at(i));
-        QWidget *next = from->nextInFocusChain();
-        while (next != from && !order.contains(next->objectName()))
-            next = next->nextInFocusChain();
-        QCOMPARE(next->objectName(), order.at(i + 1));
-    }
+    checkOrder(window, order);
+}
+
+void TestKeyboard::dialogTabOrder_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("maintenance") << "maintenance" << QStringList{"cmd1", "cmd2", "cmd3", "cmd4", "cmd5"};
+    QTest::newRow("about") << "about" << QStringList{"cmdOK", "cmdSysInfo"};
+    QTest::newRow("help") << "help" << QStringList{"txtHelpSearch", "lstHelpTopics", "brwHelp"};
+    QTest::newRow("browser") << "browser" << QStringList{"cboAddress", "brwWebBrowser"};
+}
+
+void TestKeyboard::dialogTabOrder()
+{
+    QFETCH(QString, which);
+    QFETCH(QStringList, order);
+    std::unique_ptr<QWidget> window;
+    if (which == "maintenance")
+        window = std::make_unique<MaintenanceDialog>("12/12/2026", [] {});
+    else if (which == "about")
+        window = std::make_unique<AboutBox>(m_run->program.state().versionText, m_run->prompts);
+    else if (which == "help")
+        window = std::make_unique<HelpViewer>();
+    else
+        window = std::make_unique<BrowserWindow>();
+    checkOrder(window.get(), order);
 }
 
 void TestKeyboard::enterMovesOn_data()
