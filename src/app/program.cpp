@@ -46,6 +46,12 @@ Program::Program(const Seams &seams, const QString &dataFolder, QObject *parent)
                       {[this](int page) { return m_pages.plainText(page); }, [this] { return eventTexts(); }})
 {
     connect(&m_pages, &PageStore::edited, &m_tracker, &ChangeTracker::noteTextEdit);
+    // The switches are settings: kept in memory also while no main window
+    // holds their check boxes, so a save writes them and a new window shows them.
+    connect(&m_switches, &EventSwitches::switched, this, [this](int page, bool on) {
+        m_settings.setValue(page == 1 ? QStringLiteral("EventOn") : QStringLiteral("EventTwo"),
+                            on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
 }
 
 Program::~Program()
@@ -373,7 +379,8 @@ void Program::showSplash()
     AboutBox splash(m_state.versionText, m_seams.prompts);
     splash.makeSplash();
     splash.show();
-    Waiter(m_seams.clock).wait(4);
+    // A click on the splash ends it early.
+    Waiter(m_seams.clock).wait(4, [&splash] { return splash.isHidden(); });
 }
 
 bool Program::saveSettings()

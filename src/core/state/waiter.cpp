@@ -14,7 +14,12 @@ Waiter::Waiter(const Clock &clock)
 
 void Waiter::wait(int seconds) const
 {
-    if (seconds < 1)
+    wait(seconds, [] { return false; });
+}
+
+void Waiter::wait(int seconds, const std::function<bool()> &over) const
+{
+    if (seconds < 1 || over())
         return;
     constexpr int secondsPerDay = 86400;
     int start = m_clock.secondsSinceMidnight();
@@ -23,6 +28,8 @@ void Waiter::wait(int seconds) const
     tick.start(m_clock.pollIntervalMs());
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (over())
+            return;
         const int now = m_clock.secondsSinceMidnight();
         if (now < start)
             start -= secondsPerDay;

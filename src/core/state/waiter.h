@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 class Clock;
 
 // Waits a number of whole seconds by the clock while the user interface keeps
@@ -10,6 +12,8 @@ class Waiter
 public:
     explicit Waiter(const Clock &clock);
     void wait(int seconds) const;
+    // Also ends as soon as over() is true (the user dismissed what is shown).
+    void wait(int seconds, const std::function<bool()> &over) const;
 
 private:
     const Clock &m_clock;
