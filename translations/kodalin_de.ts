@@ -2724,17 +2724,6 @@ wirklich reparieren?</translation>
     </message>
 </context>
 <context>
-    <name>WidgetFactory</name>
-    <message>
-        <source>Focus holder</source>
-        <translation>Fokushalter</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-</context>
-<context>
     <name>VirtualKeyboard</name>
     <message>
         <source>The keyboard layouts (XKB data) cannot be loaded.</source>
@@ -2793,6 +2782,17 @@ wirklich reparieren?</translation>
     <message>
         <source>The connection to the Wayland compositor broke: %1.</source>
         <translation>Die Verbindung zum Wayland-Compositor ist abgebrochen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFactory</name>
+    <message>
+        <source>Focus holder</source>
+        <translation>Fokushalter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
