@@ -142,7 +142,8 @@ struct RecordSet::Private
         // A damaged file is refused before anything is written to it, with
         // the damage as the reason, also when the check had already found it
         // before this record set was opened (and the file counts as read-only).
-        if (check) {
+        // A file read-only for another reason is refused without waiting.
+        if (check && (!readOnly || check->isFinished())) {
             check->waitForResult();
             if (auto damage = check->damage())
                 throw *damage;
