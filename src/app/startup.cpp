@@ -129,9 +129,11 @@ int run(QApplication &app)
     // started next cannot lose its own socket to this clean-up.
     terminator.addRelease([&channel] { channel.close(); });
     watchTheEnd(app, program);
+    // A second start's requests are taken once start-up is over.
+    QObject::connect(&program, &Program::started, &channel, [&channel] { channel.listen(); });
+    QObject::connect(&program, &Program::startFailed, &app, [] { QCoreApplication::exit(1); });
     if (!program.main())
         return 1;
-    channel.listen();
     return app.exec();
 }
 

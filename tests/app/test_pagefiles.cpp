@@ -20,7 +20,7 @@ namespace {
 struct Run : ProgramRun
 {
     using ProgramRun::ProgramRun;
-    PageTextEdit *page(int n) { return program.mainWindow()->textPage(n)->textBox(); }
+    PageTextEdit *page(int n) { return program.mainWindow()->pageBox(n); }
 };
 
 QByteArray contents(const QString &path)
@@ -77,7 +77,7 @@ void TestPageFiles::cleanup()
 void TestPageFiles::freshFolderGetsEmptyPages()
 {
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     for (int page = 1; page <= 6; ++page) {
         QVERIFY(QFile::exists(path(page)));
         QVERIFY(contents(path(page)).startsWith("{\\rtf1"));
@@ -89,7 +89,7 @@ void TestPageFiles::freshFolderGetsEmptyPages()
 void TestPageFiles::onlyEditedPagesAreWritten()
 {
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     QList<QByteArray> before;
     for (int page = 1; page <= 6; ++page)
         before << contents(path(page));
@@ -125,7 +125,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
 {
     {
         Run run(settings());
-        QVERIFY(run.program.main());
+        QVERIFY(run.start());
         PageTextEdit *box = run.page(4);
         QTextCursor cursor(box->document());
         QTextCharFormat bold;
@@ -137,7 +137,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
         run.program.saveCommands().saveText();
     }
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     PageTextEdit *box = run.page(4);
     QCOMPARE(box->toPlainText(), QStringLiteral("Heavy and plain äöü €"));
     QTextCursor cursor(box->document());
@@ -153,7 +153,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
 void TestPageFiles::writeProtectedPageKeepsItsFlag()
 {
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     const QByteArray original = contents(path(3));
     QVERIFY(QFile::setPermissions(path(3), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     run.page(1)->setPlainText("one");
@@ -185,7 +185,7 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
 {
     {
         Run first(settings());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
         for (int page = 1; page <= 6; ++page)
             first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
         first.program.saveCommands().saveText();
@@ -194,7 +194,7 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
     const QByteArray page1Before = contents(path(1));
 
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     for (int page = 1; page <= 6; ++page)
         QCOMPARE(run.page(page)->toPlainText(), page == 3 ? QStringLiteral("Unable to locate Text files.")
                                                           : QStringLiteral("kept text of page %1").arg(page));
@@ -226,11 +226,11 @@ void TestPageFiles::placeholderNeverReplacesAFile()
 {
     {
         Run first(settings());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
     }
     QVERIFY(QFile::remove(path(5)));
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     // The file comes back (restored by the user) while the page shows the
     // placeholder, and the page is flagged as edited.
     const QByteArray restored("{\\rtf1\\ansi restored by hand\\par}");
@@ -246,13 +246,13 @@ void TestPageFiles::unreadablePageFileIsShownReadOnly()
 {
     {
         Run first(settings());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
     }
     // A folder where the file belongs cannot be read, by root neither.
     QVERIFY(QFile::remove(path(2)));
     QVERIFY(QDir(m_dir->path()).mkdir("Tab2.txt"));
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     QCOMPARE(run.prompts.shown().size(), 1);
     QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
     QVERIFY(run.prompts.texts().first().contains(QDir::toNativeSeparators(path(2))));
@@ -265,7 +265,7 @@ void TestPageFiles::unreadablePageFileIsShownReadOnly()
 void TestPageFiles::editDuringTheSaveStaysUnsaved()
 {
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     run.page(2)->setPlainText("written");
     // Typed while "Saving Text Files" is shown.
     QTimer::singleShot(0, this, [&run] {
@@ -292,12 +292,12 @@ void TestPageFiles::damagedPageFileIsKept()
 {
     {
         Run first(settings());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
     }
     const QByteArray damaged("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Kept text\\par and more {\\b bold");
     write(path(2), damaged);
     Run run(settings());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     QVERIFY(run.page(2)->toPlainText().startsWith("Kept text"));
     QCOMPARE(run.prompts.shown().size(), 1);
     QVERIFY(run.prompts.texts().first().contains("is damaged"));

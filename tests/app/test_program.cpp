@@ -226,7 +226,7 @@ void TestProgram::editsDriveTheReminder()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    PageTextEdit *page3 = run.find<PageTextEdit>("RichTextBox3");
+    PageTextEdit *page3 = window->pageBox(3);
     page3->setFocus();
     QTest::keyClicks(page3, "abc");
     QVERIFY(run.program.tracker().pageModified(3));
@@ -551,8 +551,8 @@ void TestProgram::barInsertsWithTheMainWindowUnloaded()
 {
     Run run(settingsFile());
     QVERIFY(run.start());
-    run.window()->textPage(1)->textBox()->setPlainText("first page");
-    run.window()->textPage(3)->textBox()->setPlainText("third page");
+    run.window()->pageBox(1)->setPlainText("first page");
+    run.window()->pageBox(3)->setPlainText("third page");
     run.program.saveCommands().saveText();
     QPointer<MainWindow> window = run.window();
     window->show();

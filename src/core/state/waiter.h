@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 class Clock;
+class QObject;
 
 // Waits a number of whole seconds by the clock while the user interface keeps
 // handling events; crossing midnight does not stop it.
@@ -10,6 +13,9 @@ class Waiter
 public:
     explicit Waiter(const Clock &clock);
     void wait(int seconds) const;
+    // The same wait without stopping the caller: done runs from the event
+    // loop once the seconds have passed, unless context is gone by then.
+    void after(int seconds, QObject *context, std::function<void()> done) const;
 
 private:
     const Clock &m_clock;

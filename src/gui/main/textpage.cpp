@@ -59,6 +59,12 @@ void TextPage::addSettingsPanel(QWidget *panel)
     m_settingsLayout->insertWidget(m_settingsLayout->count() - 1, panel);
 }
 
+void TextPage::showEvent(QShowEvent *event)
+{
+    Q_EMIT shown(m_page); // before the box paints
+    QWidget::showEvent(event);
+}
+
 void TextPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -67,7 +67,7 @@ void TestButtonBar::cleanup()
 void TestButtonBar::layouts()
 {
     Run run(m_dir->filePath("Kodalin.ini"));
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QVERIFY(bar->isHorizontal());
     // A tool window without the window manager's frame: 5250 x 675 twips is
@@ -113,8 +113,8 @@ void TestButtonBar::layouts()
 void TestButtonBar::pageButtonsInsertTheirPages()
 {
     Run run(m_dir->filePath("Kodalin.ini"));
-    QVERIFY(run.program.main());
-    run.program.mainWindow()->textPage(3)->textBox()->setPlainText("third page");
+    QVERIFY(run.start());
+    run.program.mainWindow()->pageBox(3)->setPlainText("third page");
     QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
     QTest::mouseClick(run.bar()->image(), Qt::LeftButton);
     QCOMPARE(run.desktop.received.size(), 2);
@@ -132,7 +132,8 @@ void TestButtonBar::pageButtonsInsertTheirPages()
 void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 {
     Run run(m_dir->filePath("Kodalin.ini"));
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
+    run.desktop.calls.clear(); // the bar, shown, went onto every workspace
     QTest::mousePress(run.bar()->pageButton(1), Qt::RightButton);
     QTRY_VERIFY(run.bar()->popupMenu()->isVisible());
     run.bar()->popupMenu()->hide();
@@ -143,7 +144,7 @@ void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 void TestButtonBar::eventSwitchesFollowEachOther()
 {
     Run run(m_dir->filePath("Kodalin.ini"));
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QCheckBox *box = run.program.mainWindow()->eventCounter()->eventSwitch();
     QVERIFY(bar->action("mnuAutoEventOn")->isVisible());
@@ -173,7 +174,7 @@ void TestButtonBar::eventSwitchesFollowEachOther()
 void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 {
     Run run(m_dir->filePath("Kodalin.ini"));
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QCOMPARE(bar->savedPosition(), QPoint(100, 100));
     bar->move(40, 60); // dragged
@@ -200,7 +201,7 @@ void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 void TestButtonBar::trayMenuAndCommands()
 {
     Run run(m_dir->filePath("Kodalin.ini"));
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     SysTray *tray = bar->tray();
     QVERIFY(tray);
@@ -227,7 +228,7 @@ void TestButtonBar::trayMenuAndCommands()
 void TestButtonBar::secondStartBringsTheBarToTheFront()
 {
     Run run(m_dir->filePath("Kodalin.ini"));
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     bar->hide();
     // While an insertion waits for its target, the target keeps the focus.
