@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/rtf/rtfreader.h"
 #include "programrun.h"
+#include "gui/bar/buttonbar.h"
 #include "core/settings/inisettingsstore.h"
 #include "gui/main/mainstatusbar.h"
 #include "gui/main/mainwindow.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void unreadablePageFileIsShownReadOnly();
     void editDuringTheSaveStaysUnsaved();
     void damagedPageFileIsKept();
+    void oversizedPageFileIsRefusedAndKept();
+    void exitWhileThePagesAreReadLosesNothing();
 
 private:
     QString path(int page) const { return m_dir->filePath(QStringLiteral("Tab%1.txt").arg(page)); }
@@ -304,6 +308,72 @@ void TestPageFiles::damagedPageFileIsKept()
     const QStringList kept = QDir(m_dir->path()).entryList({"Tab2.txt.damaged-*"});
     QCOMPARE(kept.size(), 1);
     QCOMPARE(contents(m_dir->filePath(kept.first())), damaged);
+}
+
+void TestPageFiles::oversizedPageFileIsRefusedAndKept()
+{
+    {
+        Run first(settings());
+        QVERIFY(first.start());
+    }
+    // 100 MB (a sparse file: nothing of it is written here).
+    const qint64 size = qint64(100) << 20;
+    {
+        QFile file(path(3));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi a page of notes kept for years");
+        QVERIFY(file.resize(size));
+    }
+    const QByteArray start = contents(path(3)).left(64);
+    const QDateTime modified = QFileInfo(path(3)).lastModified();
+    const auto untouched = [&] {
+        return QFileInfo(path(3)).size() == size && QFileInfo(path(3)).lastModified() == modified
+               && contents(path(3)).left(64) == start;
+    };
+
+    Run run(settings());
+    QVERIFY(run.start());
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
+    const QString text = run.prompts.texts().first();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path(3))), qPrintable(text));
+    QVERIFY2(text.contains("100 MB"), qPrintable(text));
+    // Nothing of it is shown, and the page takes no typing.
+    QVERIFY(run.page(3)->toPlainText().isEmpty());
+    QVERIFY(run.page(3)->isReadOnly());
+    QVERIFY(run.program.pages().plainText(3).isEmpty());
+
+    // Saving the other pages and leaving leave it as it was.
+    run.page(1)->setPlainText("one");
+    run.program.saveCommands().saveText();
+    QCOMPARE(RtfReader::toPlainText(contents(path(1))), QStringLiteral("one"));
+    QVERIFY(untouched());
+    run.program.buttonBar()->action("mnuFileExit")->trigger();
+    QCOMPARE(run.terminator.count(), 1);
+    QVERIFY(untouched());
+}
+
+void TestPageFiles::exitWhileThePagesAreReadLosesNothing()
+{
+    {
+        Run first(settings());
+        QVERIFY(first.start());
+        for (int page = 1; page <= 6; ++page)
+            first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
+        first.program.saveCommands().saveText();
+    }
+    QList<QByteArray> before;
+    for (int page = 1; page <= 6; ++page)
+        before << contents(path(page));
+    Run run(settings());
+    QVERIFY(run.program.main()); // the bar is up, the pages not read yet
+    QVERIFY(!run.program.pages().isLoaded());
+    run.program.buttonBar()->action("mnuFileExit")->trigger();
+    QCOMPARE(run.terminator.count(), 1);
+    QVERIFY(run.prompts.shown().isEmpty());
+    for (int page = 1; page <= 6; ++page)
+        QCOMPARE(contents(path(page)), before.at(page - 1));
+    QCOMPARE(QDir(m_dir->path()).entryList({"*.recovery"}), QStringList());
 }
 
 QTEST_MAIN(TestPageFiles)

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void startOnASettingsFile();
     void tabSelection_data();
     void tabSelection();
+    void pagesAreShownWhenTheirTabIs();
     void databaseUnavailableFallsBackToPageOne();
     void readOnlyDatabaseIsShownAsSuch();
     void captionBoxFollowsTypingAndLimitsToFive();
@@ -446,6 +447,33 @@ void TestProgram::tabSelection()
     QVERIFY(toolbar->buttonByKey("Misc201")->isVisible());
     QVERIFY(toolbar->buttonByKey("Print")->isVisible());
     QCOMPARE(window->statusPanels()->panelText(3), panel);
+}
+
+void TestProgram::pagesAreShownWhenTheirTabIs()
+{
+    for (int page = 1; page <= 6; ++page) {
+        QFile file(QStringLiteral("Tab%1.txt").arg(page));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("{\\rtf1\\ansi page %1\\par}").arg(page).toLatin1());
+    }
+    Run run(settingsFile());
+    QVERIFY(run.start());
+    MainWindow *window = run.window();
+    // A box holds its page's document only once it is seen (a document in a
+    // box is laid out in full, shown or not).
+    PageTextEdit *box = window->textPage(2)->textBox();
+    QVERIFY(box->toPlainText().isEmpty());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->selectTab(2);
+    QCOMPARE(box->toPlainText(), QStringLiteral("page 2"));
+    QCOMPARE(box->document(), run.program.pages().document(2));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, " typed");
+    QVERIFY(run.program.tracker().pageModified(2));
+    QCOMPARE(run.program.pages().plainText(2), QStringLiteral("page 2 typed"));
+    QVERIFY(!run.program.tracker().pageModified(3));
 }
 
 void TestProgram::databaseUnavailableFallsBackToPageOne()

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void cleanup();
     void layouts();
     void pageButtonsInsertTheirPages();
+    void clickBeforeThePageIsReadInsertsTheWholePage();
     void rightClickOpensTheMenuAndInsertsNothing();
     void eventSwitchesFollowEachOther();
     void savedPositionChangesOnlyWhenAsked();
@@ -127,6 +129,36 @@ void TestButtonBar::pageButtonsInsertTheirPages()
     QCOMPARE(run.prompts.shown().size(), 1);
     QCOMPARE(run.prompts.shown().first().title, QStringLiteral("Auto Insertion Error"));
     QCOMPARE(run.desktop.clipboard, QStringLiteral("third page"));
+}
+
+void TestButtonBar::clickBeforeThePageIsReadInsertsTheWholePage()
+{
+    // A page of 1 MiB, which takes a while to read.
+    QString expected;
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int line = 0; rtf.size() < (1 << 20); ++line) {
+        const QString text = QStringLiteral("line %1 of the third page, Gr\u00f6\u00dfe").arg(line);
+        expected += (line ? QStringLiteral("\n") : QString()) + text;
+        rtf += QStringLiteral("{\\b line} %1 of the third page, Gr\\'f6\\'dfe\\par\n").arg(line).toLatin1();
+    }
+    rtf += "}";
+    for (int page = 1; page <= 6; ++page) {
+        QFile file(m_dir->filePath(QStringLiteral("Tab%1.txt").arg(page)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(page == 3 ? rtf : QByteArray("{\\rtf1\\ansi other page\\par}"));
+    }
+    Run run(m_dir->filePath("Kodalin.ini"));
+    QVERIFY(run.program.main()); // the bar is up; the rest of start-up has not run
+    QVERIFY(run.bar()->isVisible());
+    QVERIFY(!run.program.pages().isLoaded());
+    QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
+    QCOMPARE(run.desktop.received.size(), 1);
+    QCOMPARE(run.desktop.received.first(), QStringLiteral("Project1 - Microsoft Visual Basic [Design]: ") + expected);
+    QVERIFY(run.prompts.shown().isEmpty());
+    // Start-up goes on as ever.
+    QTRY_VERIFY_WITH_TIMEOUT(run.program.isStarted(), 30000);
+    QVERIFY(run.prompts.shown().isEmpty());
+    QCOMPARE(run.program.pages().plainText(3), expected);
 }
 
 void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
