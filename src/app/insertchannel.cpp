@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -28,7 +29,7 @@ QString InsertChannel::defaultPath()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("kodalin.socket"));
+    return QDir(folder).filePath(QLatin1String(InsertProtocol::socketName));
 }
 
 bool InsertChannel::listen(const QString &path)
@@ -74,12 +75,13 @@ void InsertChannel::take(QLocalSocket *socket)
     const Answer answer = [caller, connected, answered](const QString &failure) {
         if (std::exchange(*answered, true) || !connected())
             return;
-        const QString text = failure.isEmpty() ? QStringLiteral("ok\n") : QStringLiteral("failed ") + failure + '\n';
+        const QString text = failure.isEmpty() ? QLatin1String(InsertProtocol::okAnswer) + QLatin1Char('\n')
+                                               : QLatin1String(InsertProtocol::failedAnswer) + failure + QLatin1Char('\n');
         caller->write(text.toUtf8());
         caller->flush();
         caller->disconnectFromServer();
     };
-    if (line == QLatin1String("show")) {
+    if (line + QLatin1Char('\n') == QLatin1String(InsertProtocol::showRequest)) {
         // Not from inside the socket's own signal, as for an insertion.
         QMetaObject::invokeMethod(
             this,
@@ -91,7 +93,8 @@ void InsertChannel::take(QLocalSocket *socket)
             Qt::QueuedConnection);
         return;
     }
-    if (!line.startsWith(QLatin1String("insert "))) {
+    const QLatin1String insert(InsertProtocol::insertRequest);
+    if (!line.startsWith(insert)) {
         answer(QStringLiteral("unknown request"));
         return;
     }
@@ -99,7 +102,7 @@ void InsertChannel::take(QLocalSocket *socket)
     // loop, which may delete the socket under our feet.
     QMetaObject::invokeMethod(
         this,
-        [this, connected, answer, what = line.mid(7)] {
+        [this, connected, answer, what = line.mid(insert.size())] {
             // A caller that gave up before its turn came has already told its
             // user that nothing happened.
             if (connected())
@@ -117,7 +120,7 @@ Exchange exchange(const QString &path, const QByteArray &request, int timeoutMs,
 {
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(3000))
+    if (!socket.waitForConnected(InsertProtocol::connectTimeoutMs))
         return Exchange::NotRunning;
     socket.write(request);
     socket.flush();
@@ -135,31 +138,32 @@ Exchange exchange(const QString &path, const QByteArray &request, int timeoutMs,
 bool InsertChannel::requestShow(const QString &path, int timeoutMs)
 {
     QByteArray answer;
-    return exchange(path, "show\n", timeoutMs, &answer) == Exchange::Answered && answer.trimmed() == "ok";
+    return exchange(path, InsertProtocol::showRequest, timeoutMs, &answer) == Exchange::Answered
+           && answer.trimmed() == InsertProtocol::okAnswer;
 }
 
 int InsertChannel::request(const QString &what, QString *message, const QString &path, int timeoutMs)
 {
     QByteArray answer;
-    switch (exchange(path, QStringLiteral("insert %1\n").arg(what).toUtf8(), timeoutMs, &answer)) {
+    switch (exchange(path, QByteArray(InsertProtocol::insertRequest) + what.toUtf8() + '\n', timeoutMs, &answer)) {
     case Exchange::NotRunning:
-        *message = QStringLiteral("Kodalin is not running: start it first, then ask it to insert.");
+        *message = QString::fromUtf8(InsertProtocol::notRunningText);
         return 1;
     case Exchange::TimedOut:
-        *message =
-            QStringLiteral("Kodalin did not answer the insertion request within %1 seconds.").arg(timeoutMs / 1000);
+        *message = QString::fromUtf8(InsertProtocol::timedOutText).arg(timeoutMs / 1000);
         return 1;
     case Exchange::Ended:
-        *message = QStringLiteral("Kodalin ended the insertion request without an answer.");
+        *message = QString::fromUtf8(InsertProtocol::endedText);
         return 1;
     case Exchange::Answered:
         break;
     }
     const QString text = QString::fromUtf8(answer).trimmed();
-    if (text == QLatin1String("ok")) {
+    if (text == QLatin1String(InsertProtocol::okAnswer)) {
         message->clear();
         return 0;
     }
-    *message = QStringLiteral("The insertion failed: ") + text.mid(QStringLiteral("failed ").size());
+    *message = QString::fromUtf8(InsertProtocol::failedText)
+               + text.mid(qsizetype(std::strlen(InsertProtocol::failedAnswer)));
     return 1;
 }

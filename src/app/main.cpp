@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/startup.h"
+#include "app/programlibrary.h"
+#include "app/quickinsert.h"
 
 int main(int argc, char *argv[])
 {
-    return Startup::main(argc, argv);
+    if (const auto answered = QuickInsert::run(argc, argv))
+        return *answered;
+    return ProgramLibrary::run(argc, argv);
 }
