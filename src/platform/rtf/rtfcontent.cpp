@@ -12,25 +12,20 @@ RtfContent RtfContent::fromPlainText(QString text)
     return content;
 }
 
-int RtfContent::charFormatIndex(const QTextCharFormat &format)
+namespace {
+// The format's place in the list, added when it is not there yet. The
+// reader shares one format object per state, so the comparison usually ends
+// at the shared data; pages use few formats.
+template <class Format>
+int indexIn(QList<Format> &formats, const Format &format)
 {
-    // The reader shares one format object per character state, so the
-    // comparison usually ends at the shared data; pages use few formats.
-    for (qsizetype i = m_charFormats.size() - 1; i >= 0; --i)
-        if (m_charFormats.at(i) == format)
+    for (qsizetype i = formats.size() - 1; i >= 0; --i)
+        if (formats.at(i) == format)
             return int(i);
-    m_charFormats.append(format);
-    return int(m_charFormats.size() - 1);
+    formats.append(format);
+    return int(formats.size() - 1);
 }
-
-int RtfContent::blockFormatIndex(const QTextBlockFormat &format)
-{
-    for (qsizetype i = m_blockFormats.size() - 1; i >= 0; --i)
-        if (m_blockFormats.at(i) == format)
-            return int(i);
-    m_blockFormats.append(format);
-    return int(m_blockFormats.size() - 1);
-}
+} // namespace
 
 void RtfContent::appendText(const QString &text, const QTextCharFormat &format)
 {
@@ -39,13 +34,13 @@ void RtfContent::appendText(const QString &text, const QTextCharFormat &format)
     m_text += text;
     const int index = !m_runs.empty() && m_charFormats.at(m_runs.back().format) == format
                           ? m_runs.back().format
-                          : charFormatIndex(format);
+                          : indexIn(m_charFormats, format);
     m_runs.push_back({int(m_text.size()), index});
 }
 
 void RtfContent::endBlock(const QTextBlockFormat &blockFormat, const QTextCharFormat &markFormat)
 {
-    m_blocks.push_back({int(m_runs.size()), blockFormatIndex(blockFormat), charFormatIndex(markFormat)});
+    m_blocks.push_back({int(m_runs.size()), indexIn(m_blockFormats, blockFormat), indexIn(m_charFormats, markFormat)});
     // The next paragraph's text starts after a break.
     m_text += QLatin1Char('\n');
 }

@@ -51,9 +51,6 @@ private:
         int mark;   // in m_charFormats: the format of the paragraph mark
     };
 
-    int charFormatIndex(const QTextCharFormat &format);
-    int blockFormatIndex(const QTextBlockFormat &format);
-
     bool m_plain = false;
     // Paragraph texts, each after the first preceded by '\n' (which a run
     // never holds: the reader turns line structure into paragraphs).

@@ -996,14 +996,7 @@ QString RtfReader::toPlainText(const QByteArray &rtf, RtfReadResult *result)
             *result = RtfReadResult();
             result->isRtf = false;
         }
-        QString text = decodePlainText(rtf);
-        for (QChar &c : text) {
-            if (c == QChar::Nbsp)
-                c = QLatin1Char(' ');
-            else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-                c = QLatin1Char('\n');
-        }
-        return text;
+        return RtfContent::fromPlainText(decodePlainText(rtf)).plainText();
     }
     PlainTextSink sink;
     RtfParser parser(rtf, sink);
