@@ -1,31 +1,65 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages Kodalin needs to build, run and test.
+# Installs the Debian 12 packages Kodalin needs.
+#   install-deps.sh            to build and run it
+#   install-deps.sh --package  and to build its Debian package
+#   install-deps.sh --tests    and to run its tests (package checks included)
 # Idempotent: packages already present are skipped; apt-get update runs only
 # when something is missing. Needs root (or sudo) when something is missing.
 set -euo pipefail
 
-packages=(
-    # build
+build_and_run=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6svg6
     libgl-dev
+    # translations: lupdate and lrelease, and the CMake functions that run them
+    qt6-l10n-tools qt6-tools-dev
+    # Qt's own texts (message box buttons, file dialogs) in the user's language
+    qt6-translations-l10n
     # desktop services: windows, keystrokes
-    libx11-dev libxtst-dev libxdo-dev libxkbcommon-dev
+    libx11-dev libxtst-dev
+    # desktop services in sway sessions: Wayland client, wayland-scanner, XKB layouts
+    libwayland-dev libwayland-bin libxkbcommon-dev
     # database
-    libsqlite3-dev libsqlitecpp-dev sqlite3
+    libsqlite3-dev libsqlitecpp-dev
     # shell open with the desktop's default application
     libglib2.0-dev
-    # tests: virtual display, window manager, tray host, reference tools
-    xvfb openbox x11-utils xdotool xclip trayer xauth
+    # a font, for machines that have none
+    fonts-dejavu-core
+)
+package=(
+    # dpkg-shlibdeps finds the Depends; CPack looks at the files with file
+    dpkg-dev file
+)
+tests=(
+    # virtual display, window manager, tray host, X tools
+    xvfb xauth openbox x11-utils xdotool xclip trayer
     # a GTK 3 program with a menu bar to insert into
     mousepad
+    # tests labelled wayland: headless sway with XWayland (and xhost to let
+    # root in), Qt programs native on Wayland, wl-paste to read the clipboard;
+    # wl-copy and wtype for the sway benchmark's shell pipeline
+    sway xwayland x11-xserver-utils qt6-wayland wl-clipboard wtype
+    # reference readers for RTF and printed PDF
     unrtf poppler-utils
-    # fonts so text renders the same on every machine
-    fonts-dejavu-core
-    # fuzzing the RTF reader
-    clang
+    # checks of the package, the man page, the metainfo and the launcher
+    lintian appstream desktop-file-utils
+    # fuzzing the RTF reader; the sqlite3 shell the database benchmark compares with
+    clang sqlite3
+    # the benchmarks (bench/run.sh)
+    libbenchmark-dev
 )
+
+packages=("${build_and_run[@]}")
+case "${1:-}" in
+    "") ;;
+    --package) packages+=("${package[@]}") ;;
+    --tests) packages+=("${package[@]}" "${tests[@]}") ;;
+    *)
+        echo "usage: $0 [--package | --tests]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

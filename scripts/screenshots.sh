@@ -30,7 +30,7 @@ page 1 '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fmodern DejaVu Sans Mono;}{\f
 for n in 2 3 4 5 6; do page "$n" '{\rtf1\ansi\deff0{\fonttbl{\f0 DejaVu Sans;}}\f0\fs20 \par}'; done
 
 run_kodalin() {
-    (cd "$work/data" && exec "$build/src/kodalin") &
+    "$build/src/kodalin" --data-dir "$work/data" &
     kodalin_pid=$!
     # It asks which database to load (Enter: the default one); ready once it
     # answers on its socket, after the splash.

@@ -87,6 +87,16 @@ int generate(const QString &path)
     return rc == SQLITE_OK ? 0 : 1;
 }
 
+// The database of the benchmarks that time something after the open, with
+// the open's background structure check done: it reads the whole file and
+// would otherwise run alongside the first timed rounds.
+SnippetDatabase openChecked()
+{
+    SnippetDatabase database = SnippetDatabase::open(databasePath());
+    database.integrityCheck().waitForResult();
+    return database;
+}
+
 void Open(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -120,7 +130,7 @@ void OpenAndFullCheck(benchmark::State &state)
 
 void RecordCountFirst(benchmark::State &state)
 {
-    SnippetDatabase database = SnippetDatabase::open(databasePath());
+    SnippetDatabase database = openChecked();
     for (auto _ : state) {
         RecordSet records(database); // a new record set counts afresh
         benchmark::DoNotOptimize(records.recordCount());
@@ -129,7 +139,7 @@ void RecordCountFirst(benchmark::State &state)
 
 void RecordCountCached(benchmark::State &state)
 {
-    SnippetDatabase database = SnippetDatabase::open(databasePath());
+    SnippetDatabase database = openChecked();
     RecordSet records(database);
     records.recordCount();
     for (auto _ : state)
@@ -139,7 +149,7 @@ void RecordCountCached(benchmark::State &state)
 // One step and the fields a page shows.
 void MoveNextAndRead(benchmark::State &state)
 {
-    SnippetDatabase database = SnippetDatabase::open(databasePath());
+    SnippetDatabase database = openChecked();
     RecordSet records(database);
     for (auto _ : state) {
         records.moveNext();
@@ -154,7 +164,7 @@ void MoveNextAndRead(benchmark::State &state)
 
 void MoveLast(benchmark::State &state)
 {
-    SnippetDatabase database = SnippetDatabase::open(databasePath());
+    SnippetDatabase database = openChecked();
     RecordSet records(database);
     for (auto _ : state) {
         records.moveLast();
@@ -162,20 +172,20 @@ void MoveLast(benchmark::State &state)
     }
 }
 
-void Find(benchmark::State &state, const QString &criteria)
+void Find(benchmark::State &state, const QString &criteria, bool match)
 {
-    SnippetDatabase database = SnippetDatabase::open(databasePath());
+    SnippetDatabase database = openChecked();
     RecordSet records(database);
     for (auto _ : state) {
         records.findFirst(criteria);
-        if (records.noMatch())
-            state.SkipWithError("no match");
+        if (records.noMatch() == match)
+            state.SkipWithError(match ? "no match" : "unexpected match");
     }
 }
 
 void FindNextMarker(benchmark::State &state)
 {
-    SnippetDatabase database = SnippetDatabase::open(databasePath());
+    SnippetDatabase database = openChecked();
     RecordSet records(database);
     const QString criteria = QStringLiteral("Function2 = 'marker'");
     records.findFirst(criteria);
@@ -195,8 +205,15 @@ BENCHMARK(RecordCountFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordCountCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveNextAndRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MoveLast)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Find, Function1Equal, QStringLiteral("Function1 = 'needle function'"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Find, ProgramCodeLike, QStringLiteral("ProgramCode LIKE '*findthisneedle*'"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Find, Function1Equal, QStringLiteral("Function1 = 'needle function'"), true)->Unit(benchmark::kMillisecond);
+// An unindexed = that only the last record meets: the whole table is read.
+BENCHMARK_CAPTURE(Find, Function1EqualLast, QStringLiteral("Function1 = 'function 100000'"), true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Find, ProgramCodeLike, QStringLiteral("ProgramCode LIKE '*findthisneedle*'"), true)
+    ->Unit(benchmark::kMillisecond);
+// A LIKE no code meets: every record's code is read and searched.
+BENCHMARK_CAPTURE(Find, ProgramCodeLikeNoMatch, QStringLiteral("ProgramCode LIKE '*nowhere to be found*'"), false)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FindNextMarker)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

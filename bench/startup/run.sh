@@ -1,89 +1,129 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of the real program under a private Xvfb + openbox, with six
-# 1 MiB pages and a database of 100 000 snippets ("large", the default) or in
-# an empty folder ("empty"): the time from the start of the process until the
-# Button Bar is first drawn (any start-up question that comes before it is
-# answered at once and its wait left out), and the peak memory (VmHWM) once
-# start-up has ended and the program has been left alone for a few seconds.
-# Prints every run and the medians.
-#   bench/startup/run.sh [build-dir] [runs] [large|empty]
+# Start-up of the real program with six 1 MiB pages and a database of
+# 100 000 snippets, under $DISPLAY or a private Xvfb + openbox: the time from
+# the start of the process until the Button Bar is first drawn (it comes
+# before the start-up question and the splash), and the peak memory once
+# start-up has ended (the question answered) and the program has been left
+# alone for a few seconds. Prints each run and the median.
+#   bench/startup/run.sh [build-dir] [runs] [--empty] [--cold] [--bare] [--data DIR]
+#     --empty     six empty pages and a database of three records
+#     --cold      nothing in the page cache at each start (drops the system's
+#                 caches: needs root; says "cold: not measurable here" and
+#                 exits with 3 where that is refused)
+#     --bare      the reference instead: a bare Qt Widgets program (bareqt)
+#                 started, shown and quit
+#     --data DIR  keep the generated data in DIR and use it again next time
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-runs=${2:-5}
-data=${3:-large}
+build=$root/build
+runs=5
+empty=0 cold=0 bare=0 data=""
+positional=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --empty) empty=1 ;;
+        --cold) cold=1 ;;
+        --bare) bare=1 ;;
+        --data) data=$2; shift ;;
+        -*) echo "unknown option $1" >&2; exit 2 ;;
+        *) if [ $positional -eq 0 ]; then build=$1; else runs=$1; fi; positional=$((positional + 1)) ;;
+    esac
+    shift
+done
+build=$(cd "$build" && pwd)
 program="$build/src/kodalin"
-[ -x "$program" ] || { echo "build the program first" >&2; exit 1; }
-case "$data" in large|empty) ;; *) echo "data: large or empty" >&2; exit 2 ;; esac
+bareqt="$build/bench/startup/bareqt"
+if [ $bare -eq 1 ]; then
+    [ -x "$bareqt" ] || { echo "build bareqt first (-DKODALIN_BUILD_BENCH=ON)" >&2; exit 1; }
+else
+    [ -x "$program" ] || { echo "build the program first" >&2; exit 1; }
+fi
 
-. "$root/scripts/xserver.sh"
+drop_caches() {
+    sync
+    { echo 3 >/proc/sys/vm/drop_caches; } 2>/dev/null
+}
+if [ $cold -eq 1 ] && ! drop_caches; then
+    echo "cold: not measurable here (the page cache cannot be dropped without root)"
+    exit 3
+fi
+
+. "$root/bench/display.sh"
 work=$(mktemp -d)
-pid=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_test_display
+    if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
+    stop_test_display 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-start_test_display >/dev/null
+use_bench_display
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
-# The program says when the bar is first drawn, and when (by the same clock
-# as date's), so that the polling below does not add to the time.
-export QT_LOGGING_RULES="kodalin.app.debug=true"
-export QT_MESSAGE_PATTERN="%{time yyyy-MM-dd hh:mm:ss.zzz}|%{message}"
-mkdir -p "$work/data" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-[ "$data" = large ] && python3 "$root/bench/startup/makedata.py" "$work/data"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+if [ $bare -eq 0 ]; then
+    if [ -z "$data" ]; then
+        data="$work/data"
+    fi
+    if [ ! -f "$data/kodalin.mdb" ]; then
+        mkdir -p "$data"
+        kind=()
+        [ $empty -eq 0 ] || kind=(--empty)
+        python3 "$root/bench/startup/makedata.py" "$data" "${kind[@]}"
+    fi
+    data=$(cd "$data" && pwd)
+fi
 
 now_ms() { date +%s%3N; }
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+question_shown() { [ -n "$(window_named '^Database Maintaince$')" ]; }
+# The program says when the bar is first drawn, and when (by the clock date
+# reads), so that the polling here does not add to the time.
+bar_drawn() { grep -q "|the Button Bar is up" "$log"; }
+started() { [ -S "$XDG_RUNTIME_DIR/kodalin.socket" ]; }
 settle_s=3
-
-# One untimed start first: it makes the settings (and, in an empty folder, the
-# pages and the database), which later starts only read.
-results=()
-for run in $(seq 0 "$runs"); do
-    rm -f "$XDG_RUNTIME_DIR"/kodalin.*
-    log="$work/log.$run"
-    start=$(now_ms)
-    (cd "$work/data" && exec "$program" 2>"$log") &
-    pid=$!
-    asked=0
-    answered=0
-    bar=
-    # The bar comes first; a question before it (none is expected) is
-    # answered and its wait left out.
-    while [ -z "$bar" ]; do
-        line=$(grep -m 1 "|the Button Bar is up" "$log" 2>/dev/null || true)
-        if [ -n "$line" ]; then
-            bar=$(date -d "${line%%|*}" +%s%3N)
-        elif [ "$answered" = 0 ] && [ -n "$(window_named '^Database Maintaince$')" ]; then
-            asked=$(now_ms)
-            xdotool key --window "$(window_named '^Database Maintaince$')" Return 2>/dev/null || true
-            answered=$(now_ms)
-        else
-            sleep 0.05
+# Waits until the command $1 succeeds while the program runs, trying every
+# $2 seconds; gives up after a minute.
+wait_for() {
+    local deadline=$(($(now_ms) + 60000))
+    until "$1"; do
+        if ! kill -0 "$pid" 2>/dev/null || [ "$(now_ms)" -gt "$deadline" ]; then
+            echo "the program ended or hung before: $1" >&2
+            exit 1
         fi
+        sleep "$2"
     done
-    # Then the question of every start, and start-up's end.
-    while [ ! -S "$XDG_RUNTIME_DIR/kodalin.socket" ]; do
-        w=$(window_named '^Database Maintaince$')
-        [ -n "$w" ] && xdotool windowactivate --sync "$w" key Return 2>/dev/null || true
-        sleep 0.05
-    done
-    sleep "$settle_s"
-    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    pid=
-    ms=$(( (bar - start) - (answered - asked) ))
-    if [ "$run" = 0 ]; then
-        echo "first start (untimed): ${ms} ms, peak memory $((peak / 1024)) MiB"
-        continue
+}
+
+results=()
+for run in $(seq 1 "$runs"); do
+    [ $cold -eq 0 ] || drop_caches
+    if [ $bare -eq 1 ]; then
+        start=$(now_ms)
+        peak=$("$bareqt" | awk '/^peak_kib/ {print $2}')
+        ms=$(($(now_ms) - start))
+    else
+        rm -f "$XDG_RUNTIME_DIR"/kodalin.*
+        log="$work/program.$run.log"
+        start=$(now_ms)
+        QT_LOGGING_RULES="kodalin.app.debug=true" QT_MESSAGE_PATTERN="%{time yyyy-MM-dd hh:mm:ss.zzz}|%{message}" \
+            "$program" --data-dir "$data" 2>"$log" &
+        pid=$!
+        wait_for bar_drawn 0.02
+        line=$(grep -m 1 "|the Button Bar is up" "$log")
+        bar=$(date -d "${line%%|*}" +%s%3N)
+        # The start-up question: answered as soon as it shows; then the rest
+        # of start-up, and a few seconds more for what follows it.
+        wait_for question_shown 0.02
+        xdotool windowactivate --sync "$(window_named "^Database Maintaince$")" key Return
+        wait_for started 0.02
+        sleep "$settle_s"
+        peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+        kill "$pid"; wait "$pid" 2>/dev/null || true
+        pid=""
+        ms=$((bar - start))
     fi
     results+=("$ms $peak")
-    echo "run $run: Button Bar after ${ms} ms, peak memory $((peak / 1024)) MiB"
+    echo "run $run: start-up ${ms} ms, peak memory $((peak / 1024)) MiB ($peak KiB)"
 done
-median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-ms=$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)
-kib=$(printf '%s\n' "${results[@]}" | awk '{print $2}' | median)
-echo "median ($data data): Button Bar after $ms ms, peak memory $((kib / 1024)) MiB"
+printf '%s\n' "${results[@]}" | sort -n | awk '{a[NR]=$1; m[NR]=$2} END {i=int((NR+1)/2); printf "median: %d ms, peak memory %d MiB\n", a[i], m[i]/1024}'

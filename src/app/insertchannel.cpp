@@ -95,7 +95,7 @@ void InsertChannel::take(QLocalSocket *socket)
     }
     const QLatin1String insert(InsertProtocol::insertRequest);
     if (!line.startsWith(insert)) {
-        answer(QStringLiteral("unknown request"));
+        answer(tr("unknown request"));
         return;
     }
     // Not from inside the socket's own signal: the insertion runs the event
@@ -113,7 +113,7 @@ void InsertChannel::take(QLocalSocket *socket)
 
 namespace {
 
-enum class Exchange { NotRunning, TimedOut, Ended, Answered };
+using InsertProtocol::Exchange;
 
 // The client's half of one request: sends the line and reads the answer line.
 Exchange exchange(const QString &path, const QByteArray &request, int timeoutMs, QByteArray *answer)
@@ -145,15 +145,22 @@ bool InsertChannel::requestShow(const QString &path, int timeoutMs)
 int InsertChannel::request(const QString &what, QString *message, const QString &path, int timeoutMs)
 {
     QByteArray answer;
-    switch (exchange(path, QByteArray(InsertProtocol::insertRequest) + what.toUtf8() + '\n', timeoutMs, &answer)) {
+    const Exchange result = exchange(path, QByteArray(InsertProtocol::insertRequest) + what.toUtf8() + '\n',
+                                     timeoutMs, &answer);
+    return outcome(result, answer, timeoutMs, message);
+}
+
+int InsertChannel::outcome(InsertProtocol::Exchange result, const QByteArray &answer, int timeoutMs, QString *message)
+{
+    switch (result) {
     case Exchange::NotRunning:
-        *message = QString::fromUtf8(InsertProtocol::notRunningText);
+        *message = tr("Kodalin is not running: start it first, then ask it to insert.");
         return 1;
     case Exchange::TimedOut:
-        *message = QString::fromUtf8(InsertProtocol::timedOutText).arg(timeoutMs / 1000);
+        *message = tr("Kodalin did not answer the insertion request within %1 seconds.").arg(timeoutMs / 1000);
         return 1;
     case Exchange::Ended:
-        *message = QString::fromUtf8(InsertProtocol::endedText);
+        *message = tr("Kodalin ended the insertion request without an answer.");
         return 1;
     case Exchange::Answered:
         break;
@@ -163,7 +170,6 @@ int InsertChannel::request(const QString &what, QString *message, const QString 
         message->clear();
         return 0;
     }
-    *message = QString::fromUtf8(InsertProtocol::failedText)
-               + text.mid(qsizetype(std::strlen(InsertProtocol::failedAnswer)));
+    *message = tr("The insertion failed: %1").arg(text.mid(qsizetype(std::strlen(InsertProtocol::failedAnswer))));
     return 1;
 }

@@ -45,6 +45,9 @@ public:
     // the exit code for the process and fills message for the user.
     static int request(const QString &what, QString *message, const QString &path = defaultPath(),
                        int timeoutMs = callerTimeoutMs);
+    // The same for an exchange made elsewhere (the quick client's): the
+    // exit code, and the message in the user's language.
+    static int outcome(InsertProtocol::Exchange result, const QByteArray &answer, int timeoutMs, QString *message);
     // The client side of "show": true when the running copy answered.
     static bool requestShow(const QString &path = defaultPath(), int timeoutMs = showTimeoutMs);
     static constexpr int showTimeoutMs = 3000;

@@ -2,8 +2,8 @@
 #pragma once
 
 // What a second start and the running program say to each other over the
-// local socket in the user's runtime folder, and what the caller tells its
-// user. One request per connection, one line each way:
+// local socket in the user's runtime folder. One request per connection, one
+// line each way:
 //   "insert WHAT\n" (kodalin --insert)  ->  "ok\n" or "failed REASON\n"
 //   "show\n" (a second copy, refused)   ->  "ok\n"
 // Plain C++ without Qt: the quick client of `kodalin --insert` uses it
@@ -25,10 +25,7 @@ constexpr const char *targets[] = {"1", "2", "3", "4", "5", "6", "template", "co
 constexpr int callerTimeoutMs = 15000;
 constexpr int connectTimeoutMs = 3000;
 
-// The caller's messages ("%1": the seconds waited).
-constexpr const char *notRunningText = "Kodalin is not running: start it first, then ask it to insert.";
-constexpr const char *timedOutText = "Kodalin did not answer the insertion request within %1 seconds.";
-constexpr const char *endedText = "Kodalin ended the insertion request without an answer.";
-constexpr const char *failedText = "The insertion failed: "; // followed by the reason
+// How a caller's request went.
+enum class Exchange { NotRunning, TimedOut, Ended, Answered };
 
 } // namespace InsertProtocol

@@ -29,9 +29,10 @@
 
 #include <optional>
 
-Program::Program(const Seams &seams, QObject *parent)
+Program::Program(const Seams &seams, const QString &dataFolder, QObject *parent)
     : QObject(parent)
     , m_seams(seams)
+    , m_dataFolder(dataFolder)
     , m_tracker(m_state)
     , m_errors(seams.prompts, m_state)
     , m_settingsIo(seams.store, m_errors)
@@ -102,9 +103,9 @@ bool Program::main()
 {
     try {
         m_state.displayErrorMsg = true;
-        m_state.versionText = AppState::versionTextValue;
+        m_state.versionText = AppState::versionTextValue();
         m_tracker.resetCounters();
-        m_state.startDir = QDir::currentPath();
+        m_state.startDir = m_dataFolder;
         m_recovery = std::make_unique<RecoveryKeeper>(m_tracker, m_state.startDir,
                                                       [this](int page) { return m_pages.document(page); });
         m_state.eventCount = 0;
@@ -388,7 +389,7 @@ void Program::insertOnRequest(const QString &what, const InsertionEngine::Outcom
     const bool isTemplate = what == QLatin1String("template");
     const bool isCode = what == QLatin1String("code");
     if (!isTemplate && !isCode && (page < 1 || page > 6)) {
-        answer(QStringLiteral("there is no page \"%1\".").arg(what));
+        answer(tr("there is no page \"%1\".").arg(what));
         return;
     }
     m_engine.tellNextOutcomeTo(answer);
@@ -402,8 +403,7 @@ void Program::insertOnRequest(const QString &what, const InsertionEngine::Outcom
     if (inserted)
         answer(QString());
     else
-        answer(m_engine.lastFailure().isEmpty() ? QStringLiteral("the insertion did not take place.")
-                                                : m_engine.lastFailure());
+        answer(m_engine.lastFailure().isEmpty() ? tr("the insertion did not take place.") : m_engine.lastFailure());
 }
 
 void Program::goSetup()
@@ -453,7 +453,7 @@ bool Program::saveSettings()
     m_tracker.setSettingsChanged(0);
     if (window)
         window->settingsSaved();
-    m_seams.prompts.inform(Prompts::Icon::Information, programTitle, QStringLiteral("Settings Saved"));
+    m_seams.prompts.inform(Prompts::Icon::Information, programTitle, tr("Settings Saved"));
     return true;
 }
 
@@ -482,13 +482,12 @@ bool Program::saveTextFiles()
             // set so the next save tries them again.
             list.hide();
             qCWarning(lcPages, "%s", qPrintable(error.description()));
-            m_seams.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Error!"),
-                                   QStringLiteral("Error encountered during Text Save."));
+            m_seams.prompts.inform(Prompts::Icon::Exclamation, tr("Error!"), tr("Error encountered during Text Save."));
             return false;
         }
     }
     for (int page : listed)
-        list.list()->addItem(QStringLiteral("Text %1 ").arg(page));
+        list.list()->addItem(tr("Text %1 ").arg(page));
     Waiter(m_seams.clock).wait(3);
     for (int page = 1; page <= ChangeTracker::pageCount; ++page) {
         const auto &serial = written[std::size_t(page - 1)];
@@ -555,16 +554,16 @@ void Program::offerRecovery()
             continue;
         }
         const auto answer = m_seams.prompts.show(
-            {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, QStringLiteral("Recover Unsaved Text"),
-             QStringLiteral("Page %1 (\"%2\") has changes that were not saved when Kodalin last ended")
-                     .arg(page)
-                     .arg(m_settings.value(SettingsTable::tabNameKey(page)))
-                 + QStringLiteral(", kept on ") + copy.written.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"))
-                 + QStringLiteral(":") + crlf + crlf + PageRecovery::preview(document->toPlainText()) + crlf + crlf
-                 + QStringLiteral("Restore them to the page? Yes shows them on the page, unsaved, until you save "
-                                  "the text. No throws them away.")
-                 + crlf + QStringLiteral("The page file ") + QDir::toNativeSeparators(PageFiles(m_state.startDir).path(page))
-                 + QStringLiteral(" is not changed either way.")});
+            {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, tr("Recover Unsaved Text"),
+             tr("Page %1 (\"%2\") has changes that were not saved when Kodalin last ended, kept on %3:")
+                     .arg(QString::number(page), m_settings.value(SettingsTable::tabNameKey(page)),
+                          copy.written.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")))
+                 + crlf + crlf + PageRecovery::preview(document->toPlainText()) + crlf + crlf
+                 + tr("Restore them to the page? Yes shows them on the page, unsaved, until you save "
+                      "the text. No throws them away.")
+                 + crlf
+                 + tr("The page file %1 is not changed either way.")
+                       .arg(QDir::toNativeSeparators(PageFiles(m_state.startDir).path(page)))});
         if (answer != Prompts::Answer::Yes) {
             copies.remove(page);
             continue;

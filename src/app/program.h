@@ -55,7 +55,8 @@ public:
         Shell &shell;
     };
 
-    explicit Program(const Seams &seams, QObject *parent = nullptr);
+    // dataFolder keeps the pages and the database.
+    Program(const Seams &seams, const QString &dataFolder, QObject *parent = nullptr);
     ~Program() override;
 
     // Start-up, once this is known to be the only running copy: reads the
@@ -156,6 +157,7 @@ private:
     bool settingIsTrue(const char *key);
 
     Seams m_seams;
+    const QString m_dataFolder;
     AppState m_state;
     SettingsValues m_settings;
     ChangeTracker m_tracker;

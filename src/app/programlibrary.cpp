@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programlibrary.h"
 
+#include "app/quickinsert.h"
+
 #include <cstdio>
 #include <string>
 
@@ -22,34 +24,46 @@ std::string executableFolder()
     return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
 }
 
+// The library's function of that name; nullptr (and a message) when the
+// library cannot be loaded.
+void *entry(const char *name)
+{
+    const std::string folder = executableFolder();
+    std::string problem;
+    for (const std::string &candidate :
+         {folder + '/' + ProgramLibrary::fileName, folder + "/../libexec/kodalin/" + ProgramLibrary::fileName}) {
+        if (access(candidate.c_str(), F_OK) != 0)
+            continue;
+        void *library = dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        void *function = library ? dlsym(library, name) : nullptr;
+        if (function)
+            return function;
+        problem = dlerror();
+        break;
+    }
+    if (problem.empty())
+        problem = std::string(ProgramLibrary::fileName) + " is neither in " + folder + " nor in " + folder
+                  + "/../libexec/kodalin";
+    std::fprintf(stderr, "kodalin: the program cannot be loaded: %s\n", problem.c_str());
+    return nullptr;
+}
+
 } // namespace
 
 namespace ProgramLibrary {
 
 int run(int argc, char *argv[])
 {
-    const std::string folder = executableFolder();
-    std::string problem;
-    for (const std::string &candidate : {folder + '/' + fileName, folder + "/../lib/kodalin/" + fileName}) {
-        if (access(candidate.c_str(), F_OK) != 0)
-            continue;
-        void *library = dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (!library) {
-            problem = dlerror();
-            break;
-        }
-        using Entry = int (*)(int, char **);
-        const auto entry = reinterpret_cast<Entry>(dlsym(library, entryName));
-        if (!entry) {
-            problem = dlerror();
-            break;
-        }
-        return entry(argc, argv);
-    }
-    if (problem.empty())
-        problem = std::string(fileName) + " is neither in " + folder + " nor in " + folder + "/../lib/kodalin";
-    std::fprintf(stderr, "kodalin: the program cannot be loaded: %s\n", problem.c_str());
-    return 1;
+    using Entry = int (*)(int, char **);
+    const auto program = reinterpret_cast<Entry>(entry(programEntry));
+    return program ? program(argc, argv) : 1;
+}
+
+int reportInsert(int argc, char *argv[], const QuickInsert::Result &result)
+{
+    using Entry = int (*)(int, char **, int, const char *);
+    const auto report = reinterpret_cast<Entry>(entry(insertAnsweredEntry));
+    return report ? report(argc, argv, int(result.exchange), result.answer.c_str()) : 1;
 }
 
 } // namespace ProgramLibrary

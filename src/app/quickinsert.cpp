@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -90,18 +89,23 @@ bool sendAll(int fd, const std::string &data)
     return true;
 }
 
-int fail(const std::string &message)
-{
-    std::fprintf(stderr, "kodalin: %s\n", message.c_str());
-    return 1;
-}
-
 } // namespace
 
 namespace QuickInsert {
 
-std::optional<int> run(int argc, char *argv[])
+bool Result::ok() const
 {
+    if (exchange != InsertProtocol::Exchange::Answered)
+        return false;
+    std::string line = answer;
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
+    return line == InsertProtocol::okAnswer;
+}
+
+std::optional<Result> run(int argc, char *argv[])
+{
+    using InsertProtocol::Exchange;
     const std::optional<std::string> what = requestedTarget(argc, argv);
     if (!what)
         return std::nullopt;
@@ -117,7 +121,7 @@ std::optional<int> run(int argc, char *argv[])
 
     // One round trip: the request, then the answer once the insertion has ended.
     if (!sendAll(socket.fd(), InsertProtocol::insertRequest + *what + '\n'))
-        return fail(InsertProtocol::endedText);
+        return Result{Exchange::Ended, {}};
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(InsertProtocol::callerTimeoutMs);
     std::string answer;
@@ -127,27 +131,17 @@ std::optional<int> run(int argc, char *argv[])
         const int ready = left > 0 ? poll(&readable, 1, int(left)) : 0;
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready == 0) {
-            std::string text = InsertProtocol::timedOutText;
-            text.replace(text.find("%1"), 2, std::to_string(InsertProtocol::callerTimeoutMs / 1000));
-            return fail(text);
-        }
+        if (ready == 0)
+            return Result{Exchange::TimedOut, {}};
         char buffer[512];
         const ssize_t n = ready > 0 ? read(socket.fd(), buffer, sizeof buffer) : -1;
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return fail(InsertProtocol::endedText);
+            return Result{Exchange::Ended, {}};
         answer.append(buffer, std::size_t(n));
     }
-    answer.erase(answer.find('\n'));
-    while (!answer.empty() && std::isspace(static_cast<unsigned char>(answer.back())))
-        answer.pop_back();
-    if (answer == InsertProtocol::okAnswer)
-        return 0;
-    const std::string failed = InsertProtocol::failedAnswer;
-    return fail(InsertProtocol::failedText
-                + (answer.compare(0, failed.size(), failed) == 0 ? answer.substr(failed.size()) : answer));
+    return Result{Exchange::Answered, answer.substr(0, answer.find('\n') + 1)};
 }
 
 } // namespace QuickInsert

@@ -2,11 +2,15 @@
 #include "app/startup.h"
 
 #include "app/commandline.h"
+#include "app/datafolder.h"
+#include "app/displaycheck.h"
 #include "app/insertchannel.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "core/state/singleinstance.h"
 #include "platform/clock.h"
-#include "platform/desktop/x11desktop.h"
+#include "platform/desktop/desktopfactory.h"
+#include "platform/displayprobe.h"
 #include "gui/dialogs/messageboxprompts.h"
 #include "platform/shell/gioshell.h"
 #include "gui/dialogs/qtdialogs.h"
@@ -22,6 +26,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <optional>
 
 // The icons live in a static library, so their resource must be pulled in;
 // the macro works only outside namespaces.
@@ -32,38 +37,52 @@ static void initIconResources()
 
 namespace {
 
-// The page files and the database live in the start folder; say so at once
+// The page files and the database live in the data folder; say so at once
 // when nothing can be saved there, rather than at the first save.
-void checkStartFolder(Prompts &prompts)
+void checkDataFolder(Prompts &prompts, const QString &dataFolder)
 {
-    QTemporaryFile probe(QDir::current().filePath(QStringLiteral(".kodalin-write-test-XXXXXX")));
+    QTemporaryFile probe(QDir(dataFolder).filePath(QStringLiteral(".kodalin-write-test-XXXXXX")));
     if (probe.open())
         return;
     prompts.inform(Prompts::Icon::Exclamation, programTitle,
-                   QStringLiteral("The folder ") + QDir::toNativeSeparators(QDir::currentPath())
-                       + QStringLiteral(" cannot be written to.") + crlf
-                       + QStringLiteral("Your pages can be read and edited, but saving them will fail until Kodalin "
-                                        "is started in a folder you can write to."));
+                   QCoreApplication::translate("Startup", "The folder %1 cannot be written to.")
+                           .arg(QDir::toNativeSeparators(dataFolder))
+                       + crlf
+                       + QCoreApplication::translate("Startup", "Your pages can be read and edited, but saving them "
+                                                                "will fail until Kodalin is started with a data "
+                                                                "folder you can write to (--data-dir)."));
 }
 
-// Under Wayland with XWayland the program runs as an X11 client, so that it
-// can reach the X11 programs it inserts into and serve them the clipboard.
-void preferX11()
+// Without a display the toolkit would abort the process; say instead what is
+// needed, and choose the platform the windows are shown on.
+bool chooseDisplay(const CommandLine &commandLine)
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
-        return;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-bool enterDataHome()
-{
-    const QString folder = QDir::home().filePath(QStringLiteral("Kodalin"));
-    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
-        std::fprintf(stderr, "Kodalin: cannot use the folder %s\n", qPrintable(folder));
+    const DisplayCheck::Verdict verdict =
+        DisplayCheck::check(DisplayCheck::fromEnvironment(commandLine.platform, commandLine.display),
+                            {DisplayProbe::x11Opens, DisplayProbe::waylandOpens, DisplayProbe::hasPlatformPlugin});
+    if (!verdict.usable) {
+        std::fprintf(stderr, "kodalin: %s\n", qPrintable(verdict.message));
         return false;
     }
+    if (!verdict.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", verdict.platform.toLocal8Bit());
     return true;
+}
+
+// The data folder, made when missing. The program also works in it, so that
+// a relative path the user gives (a snippet's location) is taken from there.
+QString enterDataFolder(const QString &requested)
+{
+    QString error;
+    const QString folder = DataFolder::prepare(requested, &error);
+    if (folder.isEmpty() || !QDir::setCurrent(folder)) {
+        std::fprintf(stderr, "kodalin: %s\n",
+                     qPrintable(folder.isEmpty() ? error
+                                                 : QStringLiteral("the data folder %1 cannot be entered.")
+                                                       .arg(QDir::toNativeSeparators(folder))));
+        return QString();
+    }
+    return folder;
 }
 
 // The ways the program can be ended from outside keep the user's unsaved
@@ -84,8 +103,9 @@ void watchTheEnd(QApplication &app, Program &program)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, &Program::keepUnsavedWork);
 }
 
-int run(QApplication &app)
+int run(QApplication &app, const QString &dataFolder)
 {
+    const Translations translations;
     QApplication::setApplicationName(QStringLiteral("Kodalin"));
     QApplication::setOrganizationName(QStringLiteral("Kodalin"));
     QApplication::setApplicationVersion(QStringLiteral(KODALIN_VERSION));
@@ -97,11 +117,11 @@ int run(QApplication &app)
     MessageBoxPrompts prompts;
     SingleInstance instance;
     if (!instance.acquire()) {
+        const QString running = QCoreApplication::translate("Startup", "Program is already running!");
+        const QString onlyOne = QCoreApplication::translate("Startup", "Only 1 copy is permitted to run at a time.");
         // Also said on the terminal, for starts from a shell or a hotkey.
-        std::fprintf(stderr, "Kodalin: Program is already running! Only 1 copy is permitted to run at a time.\n");
-        prompts.inform(Prompts::Icon::Information, programTitle,
-                       QStringLiteral("Program is already running!") + crlf
-                           + QStringLiteral("Only 1 copy is permitted to run at a time."));
+        std::fprintf(stderr, "Kodalin: %s %s\n", qPrintable(running), qPrintable(onlyOne));
+        prompts.inform(Prompts::Icon::Information, programTitle, running + crlf + onlyOne);
         // The user goes on in the running copy: its bar comes to the front,
         // after the box, which would otherwise take the focus from it.
         InsertChannel::requestShow();
@@ -113,13 +133,13 @@ int run(QApplication &app)
     // A damaged settings file is copied aside and reported by the first
     // step of the program's start-up, before anything is written to it.
     IniSettingsStore store;
-    checkStartFolder(prompts);
+    checkDataFolder(prompts, dataFolder);
 
     SystemClock clock;
     QtDialogs dialogs;
-    X11Desktop desktop;
+    const std::unique_ptr<Desktop> desktop = DesktopFactory::create();
     GioShell shell;
-    Program program({prompts, dialogs, clock, terminator, store, desktop, shell});
+    Program program({prompts, dialogs, clock, terminator, store, *desktop, shell}, dataFolder);
     InsertChannel channel([&program](const QString &what, const InsertChannel::Answer &answer) {
         program.insertOnRequest(what, answer);
     });
@@ -146,7 +166,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = CommandLine::parse(arguments);
+    CommandLine commandLine = CommandLine::parse(arguments);
+    // The answers given without a window come in the user's language too.
+    std::optional<QCoreApplication> console;
+    std::optional<Translations> translations;
+    if (commandLine.action != CommandLine::Action::Run) {
+        console.emplace(argc, argv);
+        translations.emplace();
+        commandLine = CommandLine::parse(arguments); // its message translated
+    }
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         std::fputs(qPrintable(CommandLine::helpText()), stdout);
@@ -155,10 +183,10 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(CommandLine::versionText()), stdout);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "kodalin: %s\nTry kodalin --help.\n", qPrintable(commandLine.error));
+        std::fprintf(stderr, "kodalin: %s\n%s\n", qPrintable(commandLine.error),
+                     qPrintable(QCoreApplication::translate("Startup", "Try kodalin --help.")));
         return 2;
     case CommandLine::Action::Insert: {
-        QCoreApplication app(argc, argv);
         QString message;
         const int code = InsertChannel::request(commandLine.insert, &message);
         if (!message.isEmpty())
@@ -168,11 +196,24 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
-    if (commandLine.dataHome && !enterDataHome())
+    if (!chooseDisplay(commandLine))
         return 1;
-    preferX11();
+    const QString dataFolder = enterDataFolder(commandLine.dataDir);
+    if (dataFolder.isEmpty())
+        return 1;
     QApplication app(argc, argv);
-    return run(app);
+    return run(app, dataFolder);
+}
+
+int insertAnswered(int argc, char *argv[], InsertProtocol::Exchange result, const QByteArray &answer)
+{
+    QCoreApplication console(argc, argv);
+    Translations translations;
+    QString message;
+    const int code = InsertChannel::outcome(result, answer, InsertChannel::callerTimeoutMs, &message);
+    if (!message.isEmpty())
+        std::fprintf(stderr, "kodalin: %s\n", qPrintable(message));
+    return code;
 }
 
 } // namespace Startup

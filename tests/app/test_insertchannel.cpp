@@ -157,7 +157,7 @@ void TestInsertChannel::secondCopyAsksToBeShown()
 namespace {
 // Runs QuickInsert::run on a thread of its own: it waits for its answer,
 // which the channel gives on this one.
-std::future<std::optional<int>> quickInsert(QStringList arguments)
+std::future<std::optional<QuickInsert::Result>> quickInsert(QStringList arguments)
 {
     return std::async(std::launch::async, [arguments] {
         std::vector<QByteArray> bytes;
@@ -192,14 +192,23 @@ void TestInsertChannel::quickCallerAsksTheRunningProgram()
     QVERIFY(channel.listen(InsertChannel::defaultPath()));
     QCOMPARE(InsertChannel::defaultPath(), runtime->filePath("kodalin.socket"));
 
-    for (const auto &[arguments, code] : {std::pair{QStringList{"kodalin", "--insert", "3"}, 0},
-                                          std::pair{QStringList{"kodalin", "--insert=Template"}, 0},
-                                          std::pair{QStringList{"kodalin", "--insert", "4"}, 1}}) {
+    for (const auto &[arguments, ok] : {std::pair{QStringList{"kodalin", "--insert", "3"}, true},
+                                        std::pair{QStringList{"kodalin", "--insert=Template"}, true},
+                                        std::pair{QStringList{"kodalin", "--insert", "4"}, false}}) {
         auto answered = quickInsert(arguments);
         QTRY_VERIFY(answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-        const std::optional<int> result = answered.get();
+        const std::optional<QuickInsert::Result> result = answered.get();
         QVERIFY(result.has_value());
-        QCOMPARE(*result, code);
+        QCOMPARE(result->exchange, InsertProtocol::Exchange::Answered);
+        QCOMPARE(result->ok(), ok);
+        if (!ok) {
+            // The program tells the user why, in the user's language.
+            QString message;
+            QCOMPARE(InsertChannel::outcome(result->exchange, QByteArray::fromStdString(result->answer),
+                                            InsertChannel::callerTimeoutMs, &message),
+                     1);
+            QCOMPARE(message, QStringLiteral("The insertion failed: no window's caption matches \"notes\"."));
+        }
     }
     QCOMPARE(requests, (QStringList{"3", "template", "4"}));
 }

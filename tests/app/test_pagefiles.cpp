@@ -44,7 +44,6 @@ class TestPageFiles : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void freshFolderGetsEmptyPages();
     void onlyEditedPagesAreWritten();
     void formattingSurvivesSaveAndLoad();
@@ -62,25 +61,17 @@ private:
     QString settings() const { return m_config->filePath("Kodalin.ini"); }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_config;
-    QString m_previous;
 };
 
 void TestPageFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path()); // the start folder holds the pages
-}
-
-void TestPageFiles::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestPageFiles::freshFolderGetsEmptyPages()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     for (int page = 1; page <= 6; ++page) {
         QVERIFY(QFile::exists(path(page)));
@@ -92,7 +83,7 @@ void TestPageFiles::freshFolderGetsEmptyPages()
 
 void TestPageFiles::onlyEditedPagesAreWritten()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     QList<QByteArray> before;
     for (int page = 1; page <= 6; ++page)
@@ -128,7 +119,7 @@ void TestPageFiles::onlyEditedPagesAreWritten()
 void TestPageFiles::formattingSurvivesSaveAndLoad()
 {
     {
-        Run run(settings());
+        Run run(settings(), m_dir->path());
         QVERIFY(run.start());
         PageTextEdit *box = run.page(4);
         QTextCursor cursor(box->document());
@@ -140,7 +131,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
         cursor.insertText("and plain äöü €", QTextCharFormat());
         run.program.saveCommands().saveText();
     }
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     PageTextEdit *box = run.page(4);
     QCOMPARE(box->toPlainText(), QStringLiteral("Heavy and plain äöü €"));
@@ -156,7 +147,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
 
 void TestPageFiles::writeProtectedPageKeepsItsFlag()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     const QByteArray original = contents(path(3));
     QVERIFY(QFile::setPermissions(path(3), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -188,7 +179,7 @@ void TestPageFiles::writeProtectedPageKeepsItsFlag()
 void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.start());
         for (int page = 1; page <= 6; ++page)
             first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
@@ -197,7 +188,7 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
     QVERIFY(QFile::remove(path(3)));
     const QByteArray page1Before = contents(path(1));
 
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     for (int page = 1; page <= 6; ++page)
         QCOMPARE(run.page(page)->toPlainText(), page == 3 ? QStringLiteral("Unable to locate Text files.")
@@ -229,11 +220,11 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
 void TestPageFiles::placeholderNeverReplacesAFile()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.start());
     }
     QVERIFY(QFile::remove(path(5)));
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     // The file comes back (restored by the user) while the page shows the
     // placeholder, and the page is flagged as edited.
@@ -249,13 +240,13 @@ void TestPageFiles::placeholderNeverReplacesAFile()
 void TestPageFiles::unreadablePageFileIsShownReadOnly()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.start());
     }
     // A folder where the file belongs cannot be read, by root neither.
     QVERIFY(QFile::remove(path(2)));
     QVERIFY(QDir(m_dir->path()).mkdir("Tab2.txt"));
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     QCOMPARE(run.prompts.shown().size(), 1);
     QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
@@ -268,7 +259,7 @@ void TestPageFiles::unreadablePageFileIsShownReadOnly()
 
 void TestPageFiles::editDuringTheSaveStaysUnsaved()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     run.page(2)->setPlainText("written");
     // Typed while "Saving Text Files" is shown.
@@ -295,12 +286,12 @@ void TestPageFiles::editDuringTheSaveStaysUnsaved()
 void TestPageFiles::damagedPageFileIsKept()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.start());
     }
     const QByteArray damaged("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Kept text\\par and more {\\b bold");
     write(path(2), damaged);
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     QVERIFY(run.page(2)->toPlainText().startsWith("Kept text"));
     QCOMPARE(run.prompts.shown().size(), 1);
@@ -313,7 +304,7 @@ void TestPageFiles::damagedPageFileIsKept()
 void TestPageFiles::oversizedPageFileIsRefusedAndKept()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.start());
     }
     // 100 MB (a sparse file: nothing of it is written here).
@@ -331,7 +322,7 @@ void TestPageFiles::oversizedPageFileIsRefusedAndKept()
                && contents(path(3)).left(64) == start;
     };
 
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     QCOMPARE(run.prompts.shown().size(), 1);
     QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
@@ -356,7 +347,7 @@ void TestPageFiles::oversizedPageFileIsRefusedAndKept()
 void TestPageFiles::exitWhileThePagesAreReadLosesNothing()
 {
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.start());
         for (int page = 1; page <= 6; ++page)
             first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
@@ -365,7 +356,7 @@ void TestPageFiles::exitWhileThePagesAreReadLosesNothing()
     QList<QByteArray> before;
     for (int page = 1; page <= 6; ++page)
         before << contents(path(page));
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.program.main()); // the bar is up, the pages not read yet
     QVERIFY(!run.program.pages().isLoaded());
     run.program.buttonBar()->action("mnuFileExit")->trigger();

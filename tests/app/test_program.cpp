@@ -37,8 +37,8 @@
 namespace {
 struct Run : ProgramRun
 {
-    explicit Run(const QString &settingsFile, QDate today = QDate(2026, 12, 12))
-        : ProgramRun(settingsFile, today)
+    Run(const QString &settingsFile, const QString &dataFolder, QDate today = QDate(2026, 12, 12))
+        : ProgramRun(settingsFile, dataFolder, today)
     {
     }
     MainWindow *window() { return program.mainWindow(); }
@@ -58,7 +58,6 @@ class TestProgram : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void firstStartShowsTheDefaults();
     void savingWritesEveryControlAndSurvivesARestart();
     void missingBarPositionPlacesTheBarAt100();
@@ -88,24 +87,16 @@ private:
     QString settingsFile() const { return m_dir->filePath("Kodalin.ini"); }
     QString askSetting() const { return IniSettingsStore(settingsFile()).read("Preferences", "AskDatabaseAtStart", {}); }
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
 };
 
 void TestProgram::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path()); // the start folder: pages and database
-}
-
-void TestProgram::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestProgram::firstStartShowsTheDefaults()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     QVERIFY(!run.program.state().loading);
     QVERIFY(run.program.buttonBar()->isVisible());
@@ -132,8 +123,8 @@ void TestProgram::firstStartShowsTheDefaults()
     QVERIFY(run.program.buttonBar()->isHorizontal());
     QCOMPARE(run.window()->templateBox()->toPlainText().count('\n'), 20);
     // A first start in an empty folder makes the pages and a starter database.
-    QVERIFY(QFile::exists("Tab1.txt"));
-    QVERIFY(QFile::exists("kodalin.mdb"));
+    QVERIFY(QFile::exists(m_dir->filePath("Tab1.txt")));
+    QVERIFY(QFile::exists(m_dir->filePath("kodalin.mdb")));
     QVERIFY(run.window()->statusPanels()->panelText(2).startsWith("Database:  "));
     QVERIFY(run.window()->statusPanels()->panelText(2).endsWith(" Records"));
 
@@ -157,7 +148,7 @@ void TestProgram::firstStartShowsTheDefaults()
 void TestProgram::savingWritesEveryControlAndSurvivesARestart()
 {
     {
-        Run run(settingsFile());
+        Run run(settingsFile(), m_dir->path());
         QVERIFY(run.start());
         run.find<QLineEdit>("txtlist210")->setText("Tenth of list two");
         run.find<QLineEdit>("txtfun3")->setText("Language");
@@ -182,7 +173,7 @@ void TestProgram::savingWritesEveryControlAndSurvivesARestart()
     QCOMPARE(stored.read("Preferences", "TabThreename", {}), QStringLiteral("Funct"));
     QCOMPARE(stored.read("Settings", "Title", {}), QStringLiteral("[Kodalin  Comment/Code and Line Insertion]"));
 
-    Run again(settingsFile());
+    Run again(settingsFile(), m_dir->path());
     QVERIFY(again.start());
     QCOMPARE(again.find<QLineEdit>("txtlist210")->text(), QStringLiteral("Tenth of list two"));
     QCOMPARE(again.window()->tabStrip()->tabText(2), QStringLiteral("Funct"));
@@ -194,7 +185,7 @@ void TestProgram::savingWritesEveryControlAndSurvivesARestart()
 void TestProgram::missingBarPositionPlacesTheBarAt100()
 {
     {
-        Run run(settingsFile());
+        Run run(settingsFile(), m_dir->path());
         QVERIFY(run.start());
     }
     {
@@ -202,14 +193,14 @@ void TestProgram::missingBarPositionPlacesTheBarAt100()
         raw.remove("Preferences/OpenLeft");
         raw.remove("Preferences/OpenTop");
     }
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     QCOMPARE(run.program.buttonBar()->savedPosition(), QPoint(100, 100));
 }
 
 void TestProgram::startUpCountsNothing()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     // Loading the window selects options (which count) and fills boxes
     // (which do not count while loading); start-up clears both.
     QVERIFY(run.start());
@@ -221,7 +212,7 @@ void TestProgram::startUpCountsNothing()
 
 void TestProgram::editsDriveTheReminder()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.window();
     window->show();
@@ -251,7 +242,7 @@ void TestProgram::editsDriveTheReminder()
 
 void TestProgram::exitWithUnsavedSettingsYesSavesAndKeepsRunning()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     run.find<QRadioButton>("optnottop")->setChecked(true);
     run.prompts.setAutoAcknowledge(false);
@@ -288,7 +279,7 @@ void TestProgram::backupReminder()
     QFETCH(bool, shown);
     const QDate today(2026, 12, 12);
     {
-        Run first(settingsFile(), today);
+        Run first(settingsFile(), m_dir->path(), today);
         QVERIFY(first.start());
     }
     {
@@ -296,7 +287,7 @@ void TestProgram::backupReminder()
         raw.setValue("Preferences/BackupRem", backupRem);
         raw.setValue("Preferences/BackDate", daysAgo < 0 ? QString() : today.addDays(-daysAgo).toString(Qt::ISODate));
     }
-    Run run(settingsFile(), today);
+    Run run(settingsFile(), m_dir->path(), today);
     QVERIFY(run.start());
     if (!shown) {
         QVERIFY(run.prompts.shown().isEmpty());
@@ -312,7 +303,7 @@ void TestProgram::backupReminder()
 void TestProgram::unreadableSettingIsReportedAndLoadingGoesOn()
 {
     {
-        Run first(settingsFile());
+        Run first(settingsFile(), m_dir->path());
         QVERIFY(first.start());
     }
     {
@@ -321,7 +312,7 @@ void TestProgram::unreadableSettingIsReportedAndLoadingGoesOn()
         raw.setValue("Preferences/BackupRem", "abc");
         raw.setValue("Preferences/TabTwoName", "Later");
     }
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     // One box names every value that cannot be used, its key and the file.
     QCOMPARE(run.prompts.texts(),
@@ -354,7 +345,7 @@ void TestProgram::startOnASettingsFile()
     QFETCH(QString, damage);
     QFETCH(QString, caption);
     {
-        Run first(settingsFile());
+        Run first(settingsFile(), m_dir->path());
         QVERIFY(first.start());
     }
     {
@@ -381,7 +372,7 @@ void TestProgram::startOnASettingsFile()
     settings.write(content);
     settings.close();
 
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     QCOMPARE(run.window()->tabStrip()->tabText(0), caption);
     QCOMPARE(run.program.buttonBar()->pageButton(1)->text(), caption);
@@ -428,7 +419,7 @@ void TestProgram::tabSelection()
     QFETCH(bool, editEnabled);
     QFETCH(bool, database);
     QFETCH(QString, panel);
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.window();
     window->selectTab(page);
@@ -452,11 +443,11 @@ void TestProgram::tabSelection()
 void TestProgram::pagesAreShownWhenTheirTabIs()
 {
     for (int page = 1; page <= 6; ++page) {
-        QFile file(QStringLiteral("Tab%1.txt").arg(page));
+        QFile file(m_dir->filePath(QStringLiteral("Tab%1.txt").arg(page)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("{\\rtf1\\ansi page %1\\par}").arg(page).toLatin1());
     }
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.window();
     // A box holds its page's document only once it is seen (a document in a
@@ -478,7 +469,7 @@ void TestProgram::pagesAreShownWhenTheirTabIs()
 
 void TestProgram::databaseUnavailableFallsBackToPageOne()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.window();
     window->selectTab(4);
@@ -496,9 +487,10 @@ void TestProgram::databaseUnavailableFallsBackToPageOne()
 
 void TestProgram::readOnlyDatabaseIsShownAsSuch()
 {
-    SnippetDatabase::create(QStringLiteral("kodalin.mdb"));
-    QVERIFY(::chmod("kodalin.mdb", 0444) == 0);
-    Run run(settingsFile());
+    const QString database = m_dir->filePath("kodalin.mdb");
+    SnippetDatabase::create(database);
+    QVERIFY(::chmod(QFile::encodeName(database).constData(), 0444) == 0);
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.window();
     window->selectTab(9);
@@ -513,7 +505,7 @@ void TestProgram::readOnlyDatabaseIsShownAsSuch()
 
 void TestProgram::captionBoxFollowsTypingAndLimitsToFive()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     run.window()->show();
     QLineEdit *box = run.find<QLineEdit>("txttab3name");
@@ -537,7 +529,7 @@ void TestProgram::captionBoxFollowsTypingAndLimitsToFive()
 
 void TestProgram::closingTheProgramSetupReminds()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     SetupPage *setup = run.window()->setupPageWidget();
     control<QPushButton>(setup, "cmdopenset")->click();
@@ -556,7 +548,7 @@ void TestProgram::closingTheProgramSetupReminds()
 
 void TestProgram::closingTheFrameUnloadsOnlyWhenNothingIsUnsaved()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     QPointer<MainWindow> window = run.window();
     window->show();
@@ -577,7 +569,7 @@ void TestProgram::closingTheFrameUnloadsOnlyWhenNothingIsUnsaved()
 
 void TestProgram::barInsertsWithTheMainWindowUnloaded()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     run.window()->pageBox(1)->setPlainText("first page");
     run.window()->pageBox(3)->setPlainText("third page");
@@ -608,7 +600,7 @@ void TestProgram::barInsertsWithTheMainWindowUnloaded()
 
 void TestProgram::hiddenErrorSwitchAndStatusPanels()
 {
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     SetupPage *setup = run.window()->setupPageWidget();
     const auto doubleClick = [setup] {
@@ -633,7 +625,7 @@ void TestProgram::hiddenErrorSwitchAndStatusPanels()
 void TestProgram::databaseQuestionCanBeTurnedOff()
 {
     {
-        Run first(settingsFile());
+        Run first(settingsFile(), m_dir->path());
         first.prompts.tickCheckBoxes(true);
         QVERIFY(first.start());
         QCOMPARE(first.prompts.standingShown().size(), 1);
@@ -645,7 +637,7 @@ void TestProgram::databaseQuestionCanBeTurnedOff()
     }
     {
         // The next start opens the default database without asking.
-        Run next(settingsFile());
+        Run next(settingsFile(), m_dir->path());
         QVERIFY(next.start());
         QVERIFY(next.prompts.standingShown().isEmpty());
         QVERIFY(next.prompts.shown().isEmpty());
@@ -657,7 +649,7 @@ void TestProgram::databaseQuestionCanBeTurnedOff()
         next.window()->menus()->action("mnuAskAtStart")->trigger();
         QCOMPARE(askSetting(), QStringLiteral("True"));
     }
-    Run again(settingsFile());
+    Run again(settingsFile(), m_dir->path());
     QVERIFY(again.start());
     QCOMPARE(again.prompts.standingShown().size(), 1);
     QVERIFY(again.window()->menus()->action("mnuAskAtStart")->isChecked());
@@ -666,7 +658,7 @@ void TestProgram::databaseQuestionCanBeTurnedOff()
 void TestProgram::olderSettingsStillAskForTheDatabase()
 {
     {
-        Run first(settingsFile());
+        Run first(settingsFile(), m_dir->path());
         QVERIFY(first.start());
         first.program.saveCommands().saveSettings();
     }
@@ -681,7 +673,7 @@ void TestProgram::olderSettingsStillAskForTheDatabase()
     const QByteArray before = file.readAll();
     file.close();
 
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     QCOMPARE(run.prompts.standingShown().size(), 1);
     QCOMPARE(run.prompts.standingShown().first().title, QStringLiteral("Database Maintaince"));
@@ -694,7 +686,7 @@ void TestProgram::olderSettingsStillAskForTheDatabase()
 void TestProgram::maintenanceDialogFromTheMenu()
 {
     QSettings(settingsFile(), QSettings::IniFormat).setValue("Preferences/AskDatabaseAtStart", "False");
-    Run run(settingsFile());
+    Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
     QVERIFY(run.prompts.standingShown().isEmpty());
     QString shown;

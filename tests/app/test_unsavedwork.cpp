@@ -50,7 +50,6 @@ class TestUnsavedWork : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void cancelAtAnyQuestionKeepsEverything_data();
     void cancelAtAnyQuestionKeepsEverything();
     void recoveryCopyFollowsTheEdits();
@@ -67,20 +66,12 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_config;
-    QString m_previous;
 };
 
 void TestUnsavedWork::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-}
-
-void TestUnsavedWork::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestUnsavedWork::cancelAtAnyQuestionKeepsEverything_data()
@@ -101,7 +92,7 @@ void TestUnsavedWork::cancelAtAnyQuestionKeepsEverything()
     QFETCH(QString, route);
     QFETCH(QList<Answer>, answers);
     QFETCH(int, questions);
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     const QByteArray saved = contents(path("Tab1.txt"));
     run.type(1, "typed, not saved");
@@ -136,7 +127,7 @@ void TestUnsavedWork::cancelAtAnyQuestionKeepsEverything()
 
 void TestUnsavedWork::recoveryCopyFollowsTheEdits()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     const QByteArray saved = contents(path("Tab2.txt"));
     const QString copy = path("Tab2.txt.recovery");
@@ -164,7 +155,7 @@ void TestUnsavedWork::recoveryIsOfferedAtTheNextStart()
 {
     QFETCH(bool, restore);
     {
-        Run first(settings());
+        Run first(settings(), m_dir->path());
         QVERIFY(first.start());
         first.page(3)->setPlainText("saved line");
         first.program.saveCommands().saveText();
@@ -175,7 +166,7 @@ void TestUnsavedWork::recoveryIsOfferedAtTheNextStart()
     const QByteArray saved = contents(path("Tab3.txt"));
     QVERIFY(QFile::exists(path("Tab3.txt.recovery")));
 
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     run.prompts.answer(restore ? Answer::Yes : Answer::No);
     QVERIFY(run.start());
     QCOMPARE(run.prompts.shown().size(), 1);
@@ -202,7 +193,7 @@ void TestUnsavedWork::recoveryIsOfferedAtTheNextStart()
 
 void TestUnsavedWork::droppingTheTextDropsItsCopies()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     run.type(4, "not wanted");
     run.program.keepUnsavedWork();
@@ -234,7 +225,7 @@ void TestUnsavedWork::sessionEnd()
     QFETCH(bool, mayEnd);
     QFETCH(bool, copyKept);
     QFETCH(bool, pageSaved);
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     run.type(6, "typed as the session ends");
     for (Answer answer : answers)
@@ -252,7 +243,7 @@ void TestUnsavedWork::sessionEnd()
 
 void TestUnsavedWork::terminationSignalKeepsTheEdits()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     run.type(5, "typed before SIGTERM");
     run.program.endOnSignal(15);
@@ -263,7 +254,7 @@ void TestUnsavedWork::terminationSignalKeepsTheEdits()
 
 void TestUnsavedWork::pointerOverAPageLeavesTheFocus()
 {
-    Run run(settings());
+    Run run(settings(), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.program.mainWindow();
     window->show();

@@ -39,7 +39,6 @@ private:
     QByteArray nextPaste();
 
     QTemporaryDir m_dir;
-    QString m_previous;
     qint64 m_read = 0;
     std::unique_ptr<TargetProcess> m_target;
     std::unique_ptr<X11ProgramRun> m_run;
@@ -50,12 +49,10 @@ void TestBarInsert::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
     m_target = std::make_unique<TargetProcess>(caption);
     QVERIFY(m_target->waitUntilShown());
 
-    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"));
+    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"), m_dir.path());
     m_program = &m_run->program;
     QVERIFY(m_run->start());
     QTRY_VERIFY_WITH_TIMEOUT(m_run->desktop.findWindow(caption) != 0, 10000);
@@ -65,7 +62,6 @@ void TestBarInsert::cleanupTestCase()
 {
     m_run.reset();
     m_target.reset();
-    QDir::setCurrent(m_previous);
 }
 
 QByteArray TestBarInsert::nextPaste()

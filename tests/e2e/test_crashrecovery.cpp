@@ -76,9 +76,8 @@ void TestCrashRecovery::start()
     const QString socket = m_runtime + "/kodalin.socket";
     QFile::remove(socket);
     m_kodalin.setProcessEnvironment(m_env);
-    m_kodalin.setWorkingDirectory(m_data);
     m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_kodalin.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/src/kodalin", {});
+    m_kodalin.start(qEnvironmentVariable("KODALIN_BINARY_DIR") + "/src/kodalin", {"--data-dir", m_data});
     QVERIFY(m_kodalin.waitForStarted());
     // Which database (Enter: the default one), and any recovered pages
     // (Enter: restore); ready once it listens on its socket.

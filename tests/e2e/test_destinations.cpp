@@ -47,7 +47,6 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    QString m_previous;
     QByteArray m_workspaces; // as found, to be put back
     std::unique_ptr<X11ProgramRun> m_run;
 };
@@ -62,9 +61,7 @@ void TestDestinations::initTestCase()
     Xdotool::run({"set_desktop", "0"});
     QTRY_COMPARE(cardinal({"-root"}, "_NET_CURRENT_DESKTOP"), QByteArray("0"));
 
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"));
+    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"), m_dir.path());
     QVERIFY(m_run->start());
 }
 
@@ -74,7 +71,6 @@ void TestDestinations::cleanupTestCase()
     Xdotool::run({"set_desktop", "0"});
     if (m_workspaces.toInt() > 0)
         Xdotool::run({"set_num_desktops", QString::fromLatin1(m_workspaces)});
-    QDir::setCurrent(m_previous);
 }
 
 void TestDestinations::barOnTopIsOnEveryWorkspace()

@@ -3,22 +3,19 @@
 // settings, a separate target window waits, and "kodalin --insert" (what a
 // desktop hotkey runs) asks the running program to insert. What arrives in
 // the target is compared byte for byte.
+#include "kodalinhome.h"
 #include "targetprocess.h"
 #include "xdotool.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <X11/Xlib.h>
 
 namespace {
-const QString targetCaption = QStringLiteral("e2e target - notes");
+const QString targetCaption = QString::fromLatin1(KodalinHome::targetCaption);
 
 QString program()
 {
@@ -71,7 +68,7 @@ private:
     void startKodalin();
     void insertsPageFive();
 
-    QTemporaryDir m_home;
+    KodalinHome m_home;
     QProcessEnvironment m_env;
     QProcess m_kodalin;
     std::unique_ptr<TargetProcess> m_target;
@@ -82,48 +79,10 @@ void TestHotkeyInsert::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X display");
-    const QString config = m_home.filePath("config");
-    const QString runtime = m_home.filePath("runtime");
-    const QString data = m_home.filePath("data");
-    for (const QString &folder : {config, runtime, data})
-        QVERIFY(QDir().mkpath(folder));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_env = QProcessEnvironment::systemEnvironment();
-    m_env.insert("XDG_CONFIG_HOME", config);
-    m_env.insert("XDG_RUNTIME_DIR", runtime);
+    QVERIFY(m_home.create());
+    m_env = m_home.environment(QProcessEnvironment::systemEnvironment());
     m_env.insert("QT_QPA_PLATFORM", "xcb");
-
-    // The settings of a user who inserts into another program.
-    {
-        QSettings settings(config + "/Kodalin/Kodalin.ini", QSettings::IniFormat);
-        settings.setValue("Settings/DefaultsWritten", "True");
-        // Written with every save; a file without it was cut off.
-        settings.setValue("Settings/Title", "[Kodalin  Comment/Code and Line Insertion]");
-        const QStringList falses = {"ErrorOff", "UseVB", "AutoOn", "ISVertical", "NotOnTop"};
-        const QStringList trues = {"UseOther", "AutoOff", "ISHorizontal", "OnTopOnOff"};
-        for (const QString &key : falses)
-            settings.setValue((key == "ErrorOff" || key == "UseVB" ? "" : "Preferences/") + key, "False");
-        for (const QString &key : trues)
-            settings.setValue((key == "UseOther" ? "" : "Preferences/") + key, "True");
-        settings.setValue("Information/ErrorOn", "False");
-        settings.setValue("OtherProgWin", "e2e target");
-        settings.setValue("OtherProgName", "Target");
-        for (const char *key : {"EventOn", "EventTwo", "BackupRem"})
-            settings.setValue(QStringLiteral("Preferences/") + key, "0");
-        settings.setValue("Preferences/BackDate", QDate::currentDate().toString(Qt::ISODate));
-    }
-    // Pages as a Windows rich-edit control writes them.
-    const auto page = [&data](int n, const QByteArray &rtf) {
-        QFile file(data + QStringLiteral("/Tab%1.txt").arg(n));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(rtf);
-    };
-    for (int n = 1; n <= 6; ++n)
-        page(n, QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Page %1\\par}").arg(n).toLatin1());
-    page(3, "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20 "
-            "Third page \\'e4\\'f6\\'fc \\u8364?\\par\n{\\b Dim} x As Integer\\par\n}");
-
-    m_socket = runtime + "/kodalin.socket";
+    m_socket = m_home.socket();
     startTarget();
     startKodalin();
 }
@@ -137,9 +96,8 @@ void TestHotkeyInsert::startTarget()
 void TestHotkeyInsert::startKodalin()
 {
     m_kodalin.setProcessEnvironment(m_env);
-    m_kodalin.setWorkingDirectory(m_home.filePath("data"));
     m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_kodalin.start(program(), {});
+    m_kodalin.start(program(), {"--data-dir", m_home.data()});
     QVERIFY(m_kodalin.waitForStarted());
     // It asks which database to load (Enter: the default one), and is ready
     // once it answers on its socket, after the splash.

@@ -46,7 +46,6 @@ private:
     void insertPage(int page, const QString &text);
 
     QTemporaryDir m_dir;
-    QString m_previous;
     QProcess m_mousepad;
     QByteArray m_saved; // what the GTK program's file should hold
     std::unique_ptr<X11ProgramRun> m_run;
@@ -56,9 +55,7 @@ void TestMenuKeys::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"));
+    m_run = std::make_unique<X11ProgramRun>(m_dir.filePath("Kodalin.ini"), m_dir.path());
     QVERIFY(m_run->start());
 }
 
@@ -69,7 +66,6 @@ void TestMenuKeys::cleanupTestCase()
         m_mousepad.kill();
         m_mousepad.waitForFinished(5000);
     }
-    QDir::setCurrent(m_previous);
 }
 
 void TestMenuKeys::insertPage(int page, const QString &text)

@@ -60,8 +60,7 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
 
     QProcess first;
     first.setProcessEnvironment(env);
-    first.setWorkingDirectory(data);
-    first.start(program, {});
+    first.start(program, {"--data-dir", data});
     QVERIFY(first.waitForStarted());
     // Running once it has started up (the question which database to open,
     // the splash, then the bar) and listens for later starts.
@@ -83,8 +82,7 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
 
     QProcess second;
     second.setProcessEnvironment(env);
-    second.setWorkingDirectory(data);
-    second.start(program, {});
+    second.start(program, {"--data-dir", data});
     QVERIFY(second.waitForStarted());
     // The box is the second copy's only window; the user clicks into it (the
     // window manager notes the user's latest doing) and OK (Enter, typed into

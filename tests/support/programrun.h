@@ -12,18 +12,18 @@
 
 #include <QTest>
 
-// One run of the whole program on a settings file of the test's own, with
-// every seam answered by the test but the desktop, which records (ProgramRun)
+// One run of the whole program on a settings file and a data folder of the
+// test's own, with every seam answered by the test but the desktop, which records (ProgramRun)
 // or is the real one (X11ProgramRun in x11programrun.h). OK-only boxes pass
 // unless answers are queued; the clock moves on at every reading, so waits
 // end at once.
 template <class DesktopType>
 struct ProgramRunOn
 {
-    explicit ProgramRunOn(const QString &settingsFile, QDate today = QDate(2026, 12, 12))
+    ProgramRunOn(const QString &settingsFile, const QString &dataFolder, QDate today = QDate(2026, 12, 12))
         : clock(QDateTime(today, QTime(9, 0)))
         , store(settingsFile)
-        , program({prompts, dialogs, clock, terminator, store, desktop, shell})
+        , program({prompts, dialogs, clock, terminator, store, desktop, shell}, dataFolder)
     {
         clock.setStepMs(500);
         prompts.setAutoAcknowledge(true);
@@ -37,9 +37,9 @@ struct ProgramRunOn
         QObject::connect(&program, &Program::startFailed, [&failed] { failed = true; });
         if (!program.main())
             return false;
-        QTest::qWaitFor([&] { return failed || program.isStarted(); }, 30000);
+        const bool ended = QTest::qWaitFor([&] { return failed || program.isStarted(); }, 30000);
         QObject::disconnect(&program, &Program::startFailed, nullptr, nullptr);
-        return program.isStarted();
+        return ended && program.isStarted();
     }
 
     ScriptedPrompts prompts;

@@ -22,9 +22,9 @@ QString FindCriteria::fieldName(int option)
 FindCriteria::Result FindCriteria::build(int option, const QString &operatorText, const QString &keyword)
 {
     if (operatorText.isEmpty())
-        return {QString(), missingOperator};
+        return {QString(), missingOperator()};
     if (keyword.isEmpty())
-        return {QString(), missingKeyword};
+        return {QString(), missingKeyword()};
     const QString field = fieldName(option);
     if (field.isEmpty())
         return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 // operator or an unbalanced quote with an error of its own.
 class FindCriteria
 {
+    Q_DECLARE_TR_FUNCTIONS(FindCriteria)
+
 public:
     // The three field options of the panel, optfind(0) .. optfind(2).
     enum Option { NoOption = -1, Function1Option = 0, Function2Option = 1, CodeOption = 2 };
@@ -21,8 +24,8 @@ public:
         QString message;  // what the user is told, empty when nothing is
     };
 
-    static inline const QString missingOperator = QStringLiteral("You must provide a search operator to search for.");
-    static inline const QString missingKeyword = QStringLiteral("You must provide a search keyword to search for.");
+    static QString missingOperator() { return tr("You must provide a search operator to search for."); }
+    static QString missingKeyword() { return tr("You must provide a search keyword to search for."); }
     // What the keyword becomes when LIKE is chosen: the any-characters
     // wildcard on both sides, for the user to type between.
     static inline const QString likeKeyword = QStringLiteral("**");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QString>
 
@@ -9,15 +10,18 @@
 // file allows none of them.
 struct RecordCommandState
 {
-    static inline const QString deleteToolTip = QStringLiteral("Delete Database Record");
-    static inline const QString deleteDisabledToolTip = QStringLiteral("Delete Disabled, Only 2 records left");
-    static inline const QString deleteReadOnlyToolTip = QStringLiteral("Delete Disabled, the Database is read-only");
+    Q_DECLARE_TR_FUNCTIONS(RecordCommandState)
+
+public:
+    static QString deleteToolTip() { return tr("Delete Database Record"); }
+    static QString deleteDisabledToolTip() { return tr("Delete Disabled, Only 2 records left"); }
+    static QString deleteReadOnlyToolTip() { return tr("Delete Disabled, the Database is read-only"); }
 
     bool readOnly = false;
     bool saveEnabled = false;
     bool addEnabled = true;
     bool deleteEnabled = false;
-    QString deleteButtonToolTip = deleteDisabledToolTip;
+    QString deleteButtonToolTip = deleteDisabledToolTip();
 
     bool operator==(const RecordCommandState &other) const
     {

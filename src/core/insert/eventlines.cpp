@@ -4,6 +4,8 @@
 #include "core/insert/linebreak.h"
 #include "platform/runtimeerror.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -12,7 +14,7 @@ namespace EventLines {
 qint32 advance(qint32 counter)
 {
     if (counter == std::numeric_limits<qint32>::max())
-        throw RuntimeError(ErrorNumber::Overflow, QStringLiteral("Overflow"));
+        throw RuntimeError(ErrorNumber::Overflow, QCoreApplication::translate("RuntimeError", "Overflow"));
     return counter + 1;
 }
 
@@ -33,10 +35,10 @@ qint32 counterForStart(const QString &start)
     bool ok = false;
     const double value = start.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw RuntimeError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw RuntimeError(ErrorNumber::TypeMismatch, QCoreApplication::translate("RuntimeError", "Type mismatch"));
     const double counter = std::nearbyint(value - 1.0);
     if (counter < double(std::numeric_limits<qint32>::min()) || counter > double(std::numeric_limits<qint32>::max()))
-        throw RuntimeError(ErrorNumber::Overflow, QStringLiteral("Overflow"));
+        throw RuntimeError(ErrorNumber::Overflow, QCoreApplication::translate("RuntimeError", "Overflow"));
     return qint32(counter);
 }
 

@@ -9,12 +9,16 @@
 #include "platform/prompts.h"
 #include "platform/runtimeerror.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <utility>
 
 namespace {
-const QString errorTitle = QStringLiteral("Auto Insertion Error");
+QString errorTitle()
+{
+    return QCoreApplication::translate("InsertionEngine", "Auto Insertion Error");
+}
 }
 
 InsertionEngine::InsertionEngine(Desktop &desktop, Prompts &prompts, const AppState &state,
@@ -29,18 +33,18 @@ InsertionEngine::InsertionEngine(Desktop &desktop, Prompts &prompts, const AppSt
 
 QString InsertionEngine::barMessage()
 {
-    return QStringList{QStringLiteral("Unable to use AutoInsert with this program or version"), QString(),
-                       QStringLiteral("Please make sure the Program to receive the Insert is Open."),
-                       QStringLiteral("If it is open, check your settings in the Setup Section."),
-                       QStringLiteral("If all settings are correct, then a compatability problem exists."),
-                       QStringLiteral("Try using copy and paste to move the code to your program.")}
+    return QStringList{tr("Unable to use AutoInsert with this program or version"), QString(),
+                       tr("Please make sure the Program to receive the Insert is Open."),
+                       tr("If it is open, check your settings in the Setup Section."),
+                       tr("If all settings are correct, then a compatability problem exists."),
+                       tr("Try using copy and paste to move the code to your program.")}
         .join(crlf);
 }
 
 QString InsertionEngine::mainWindowMessage()
 {
-    return QStringLiteral("Unable to use AutoInsert with this program or version") + crlf
-           + QStringLiteral("Try using copy and paste to move the code to your program.");
+    return tr("Unable to use AutoInsert with this program or version") + crlf
+           + tr("Try using copy and paste to move the code to your program.");
 }
 
 bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
@@ -48,7 +52,7 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
     // A click that arrives while an insertion waits for its target is
     // refused; the running insertion goes on undisturbed.
     if (m_desktop.isBusy()) {
-        m_lastFailure = QStringLiteral("another insertion is under way.");
+        m_lastFailure = tr("another insertion is under way.");
         qCDebug(lcInsert, "refused: %s", qPrintable(m_lastFailure));
         return false;
     }
@@ -58,7 +62,7 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
     const OutcomeListener listener = std::exchange(m_nextListener, {});
     sayOnceWhyUnavailable();
     qCDebug(lcInsert, "inserting %lld characters into \"%s\"", qint64(text.size()),
-            qPrintable(m_target.useLastActive ? InsertTarget::lastActiveName : m_target.caption()));
+            qPrintable(m_target.useLastActive ? InsertTarget::lastActiveName() : m_target.caption()));
     try {
         m_desktop.clearClipboard();
         m_desktop.setClipboardText(text);
@@ -99,7 +103,7 @@ QString InsertionEngine::activateTarget()
     const WindowId window = m_desktop.lastActiveWindow();
     if (!window) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           QStringLiteral("No other program's window has been active since Kodalin started."),
+                           tr("No other program's window has been active since Kodalin started."),
                            QStringLiteral("AppActivate"));
     }
     const QString caption = m_desktop.windowCaption(window);
@@ -114,8 +118,8 @@ QString InsertionEngine::failureOf(const RuntimeError &error) const
     if (error.number() != ErrorNumber::InvalidCall)
         return error.description();
     if (m_target.useLastActive)
-        return QStringLiteral("no window of another program was active before Kodalin's, or it has been closed.");
-    return QStringLiteral("no window's caption matches \"%1\".").arg(m_target.caption());
+        return tr("no window of another program was active before Kodalin's, or it has been closed.");
+    return tr("no window's caption matches \"%1\".").arg(m_target.caption());
 }
 
 QString InsertionEngine::notFoundMessage(ReportStyle style, const QString &failure)
@@ -126,7 +130,7 @@ QString InsertionEngine::notFoundMessage(ReportStyle style, const QString &failu
     if (!detail.isEmpty())
         detail[0] = detail[0].toUpper();
     return general + crlf + crlf + detail + crlf
-           + QStringLiteral("The target is chosen on the Set-Up page, under \"Auto Insert Options\".");
+           + tr("The target is chosen on the Set-Up page, under \"Auto Insert Options\".");
 }
 
 void InsertionEngine::report(const RuntimeError &error, ReportStyle style)
@@ -134,7 +138,7 @@ void InsertionEngine::report(const RuntimeError &error, ReportStyle style)
     if (error.number() == ErrorNumber::InvalidCall) {
         // No window has the caption: the text stays on the clipboard for a
         // paste by hand.
-        m_prompts.inform(Prompts::Icon::Information, errorTitle, notFoundMessage(style, failureOf(error)));
+        m_prompts.inform(Prompts::Icon::Information, errorTitle(), notFoundMessage(style, failureOf(error)));
         return;
     }
     if (error.number() == DesktopError::PasteTimeout || error.number() == DesktopError::ActivationFailed
@@ -142,7 +146,7 @@ void InsertionEngine::report(const RuntimeError &error, ReportStyle style)
         // The target was there but did not take the text: say what happened
         // whatever the error display switch says, or the user would think it
         // arrived.
-        m_prompts.inform(Prompts::Icon::Information, errorTitle, error.description());
+        m_prompts.inform(Prompts::Icon::Information, errorTitle(), error.description());
         return;
     }
     if (style == ReportStyle::MainWindow)

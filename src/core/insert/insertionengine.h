@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,8 @@ class Prompts;
 // the clipboard cleared once the target has taken the text.
 class InsertionEngine
 {
+    Q_DECLARE_TR_FUNCTIONS(InsertionEngine)
+
 public:
     // How failures are reported: the Button Bar's way (also the event lines,
     // the template and "Insert Code") or the main window's menus' way.

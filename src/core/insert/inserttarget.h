@@ -3,6 +3,7 @@
 
 #include "core/insert/pastekeys.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -13,8 +14,11 @@ class SettingsValues;
 // the user worked in last before turning to Kodalin.
 struct InsertTarget
 {
+    Q_DECLARE_TR_FUNCTIONS(InsertTarget)
+
+public:
     static inline const QString visualBasicCaption = QStringLiteral("Microsoft Visual Basic [Design]");
-    static inline const QString lastActiveName = QStringLiteral("Last active window");
+    static QString lastActiveName() { return tr("Last active window"); }
 
     // One of the other programs the set-up lists, with the keys it pastes on.
     struct Program
@@ -43,5 +47,5 @@ struct InsertTarget
     // that starts with it, else one that ends with it; case ignored), else Ctrl+V.
     QString pasteKeysFor(const QString &windowCaption) const;
     // What the bar's menu shows as the destination.
-    QString destinationName() const { return useLastActive ? lastActiveName : otherName; }
+    QString destinationName() const { return useLastActive ? lastActiveName() : otherName; }
 };

@@ -4,14 +4,13 @@
 #include "platform/desktop/keystrokeparser.h"
 #include "platform/runtimeerror.h"
 
-const QList<PasteKeys::Choice> &PasteKeys::choices()
+QList<PasteKeys::Choice> PasteKeys::choices()
 {
-    static const QList<Choice> list{
-        {QStringLiteral("Ctrl+V"), QStringLiteral("^v")},
-        {QStringLiteral("Ctrl+Shift+V (terminals)"), QStringLiteral("^+v")},
-        {QStringLiteral("Shift+Insert"), QStringLiteral("+{INSERT}")},
+    return {
+        {tr("Ctrl+V"), QStringLiteral("^v")},
+        {tr("Ctrl+Shift+V (terminals)"), QStringLiteral("^+v")},
+        {tr("Shift+Insert"), QStringLiteral("+{INSERT}")},
     };
-    return list;
 }
 
 QString PasteKeys::labelFor(const QString &keys)
@@ -36,10 +35,10 @@ QString PasteKeys::keysFor(const QString &shown)
 QString PasteKeys::problemWith(const QString &keys)
 {
     if (keys.trimmed().isEmpty())
-        return QStringLiteral("No paste keys were given.");
+        return tr("No paste keys were given.");
     try {
         if (KeystrokeParser::parse(keys).isEmpty())
-            return QStringLiteral("The paste keys \"%1\" press no key.").arg(keys);
+            return tr("The paste keys \"%1\" press no key.").arg(keys);
     } catch (const RuntimeError &error) {
         return error.description();
     }

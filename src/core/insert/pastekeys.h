@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -9,6 +10,8 @@
 // programs, or any key string in the program's key notation.
 class PasteKeys
 {
+    Q_DECLARE_TR_FUNCTIONS(PasteKeys)
+
 public:
     struct Choice
     {
@@ -18,7 +21,8 @@ public:
 
     static inline const QString defaultKeys = QStringLiteral("^v");
 
-    static const QList<Choice> &choices();
+    // In the user's language, so built at every call.
+    static QList<Choice> choices();
     // The label of a choice, or the key string itself for one of the user's own.
     static QString labelFor(const QString &keys);
     // Back from what the set-up shows: a choice's label, else a key string.

@@ -13,10 +13,10 @@
 #include <QTextDocument>
 
 namespace {
-RuntimeError fileError(const QString &what, const QString &path, const QString &why)
+// message: the sentence with the file as %1 and the reason as %2.
+RuntimeError fileError(const QString &message, const QString &path, const QString &why)
 {
-    return RuntimeError(ErrorNumber::PathFileAccess,
-                        QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), why),
+    return RuntimeError(ErrorNumber::PathFileAccess, message.arg(QDir::toNativeSeparators(path), why),
                         QStringLiteral("Kodalin"));
 }
 }
@@ -51,7 +51,7 @@ PageFiles::ReadResult PageFiles::read(int page) const
     ReadResult result;
     QFile file(path(page));
     if (!file.open(QIODevice::ReadOnly))
-        throw fileError(QStringLiteral("Cannot open"), file.fileName(), file.errorString());
+        throw fileError(tr("Cannot open %1: %2"), file.fileName(), file.errorString());
     if (file.size() > maxPageBytes) {
         result.oversizedBytes = file.size();
         return result;
@@ -59,7 +59,7 @@ PageFiles::ReadResult PageFiles::read(int page) const
     // One byte more than a page may have tells a file that grew meanwhile.
     const QByteArray content = file.read(maxPageBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw fileError(QStringLiteral("Cannot read"), file.fileName(), file.errorString());
+        throw fileError(tr("Cannot read %1: %2"), file.fileName(), file.errorString());
     if (content.size() > maxPageBytes) {
         result.oversizedBytes = qMax(file.size(), qint64(content.size()));
         return result;
@@ -81,9 +81,8 @@ QString PageFiles::sizeText(qint64 bytes)
 {
     constexpr qint64 mega = qint64(1) << 20;
     if (bytes >= mega)
-        return bytes % mega == 0 ? QStringLiteral("%1 MB").arg(bytes / mega)
-                                 : QStringLiteral("%1 MB").arg(double(bytes) / mega, 0, 'f', 1);
-    return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+        return bytes % mega == 0 ? tr("%1 MB").arg(bytes / mega) : tr("%1 MB").arg(double(bytes) / mega, 0, 'f', 1);
+    return tr("%1 KB").arg((bytes + 1023) / 1024);
 }
 
 bool PageFiles::save(int page, const QTextDocument &document) const
@@ -92,16 +91,16 @@ bool PageFiles::save(int page, const QTextDocument &document) const
     const QFileInfo info(target);
     // The file appeared after the page was shown as missing, or was never
     // really gone: the placeholder must not replace it.
-    if (info.exists() && document.toPlainText() == missingText)
+    if (info.exists() && document.toPlainText() == missingText())
         return false;
     const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
-        throw fileError(QStringLiteral("Cannot write"), target, QStringLiteral("the file is write-protected"));
+        throw fileError(tr("Cannot write %1: %2"), target, tr("the file is write-protected"));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        throw fileError(QStringLiteral("Cannot write"), target, file.errorString());
+        throw fileError(tr("Cannot write %1: %2"), target, file.errorString());
     file.write(RtfWriter::write(document));
     if (!file.commit())
-        throw fileError(QStringLiteral("Cannot write"), target, file.errorString());
+        throw fileError(tr("Cannot write %1: %2"), target, file.errorString());
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/rtf/rtfcontent.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QTextDocument;
@@ -11,9 +12,11 @@ class QTextDocument;
 // RTF whatever the extension says.
 class PageFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(PageFiles)
+
 public:
     // What a page whose file is missing shows instead of its text.
-    static inline const QString missingText = QStringLiteral("Unable to locate Text files.");
+    static QString missingText() { return tr("Unable to locate Text files."); }
 
     explicit PageFiles(QString folder);
 

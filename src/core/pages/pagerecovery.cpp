@@ -28,7 +28,7 @@ void PageRecovery::write(int page, const QTextDocument &document) const
     QSaveFile file(path(page));
     if (!file.open(QIODevice::WriteOnly) || file.write(RtfWriter::write(document)) < 0 || !file.commit())
         throw RuntimeError(ErrorNumber::PathFileAccess,
-                           QStringLiteral("Cannot keep a recovery copy of page %1 in %2: %3")
+                           tr("Cannot keep a recovery copy of page %1 in %2: %3")
                                .arg(page)
                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()),
                            QStringLiteral("Kodalin"));
@@ -76,6 +76,6 @@ QString PageRecovery::preview(const QString &text)
     for (const QString &line : lines.mid(0, maxLines))
         shown << (line.size() > maxColumns ? line.left(maxColumns) + QStringLiteral("\u2026") : line);
     if (lines.size() > maxLines)
-        shown << QStringLiteral("\u2026 and %1 more lines").arg(lines.size() - maxLines);
+        shown << tr("\u2026 and %1 more lines").arg(lines.size() - maxLines);
     return shown.join(QStringLiteral("\r\n"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -13,6 +14,8 @@ class QTextDocument;
 // when the page is saved or its edits are dropped.
 class PageRecovery
 {
+    Q_DECLARE_TR_FUNCTIONS(PageRecovery)
+
 public:
     explicit PageRecovery(QString folder);
 

@@ -126,14 +126,13 @@ void PageStore::take(int page)
     const QString path = QDir::toNativeSeparators(PageFiles(m_folder).path(page));
     switch (result.kind) {
     case PageLoader::Result::Kind::Missing:
-        p.content = RtfContent::fromPlainText(PageFiles::missingText);
-        p.missing = QStringLiteral("Unable to locate Text File %1 (%2)").arg(page).arg(path);
+        p.content = RtfContent::fromPlainText(PageFiles::missingText());
+        p.missing = tr("Unable to locate Text File %1 (%2)").arg(page).arg(path);
         break;
     case PageLoader::Result::Kind::Unreadable:
-        p.content = RtfContent::fromPlainText(PageFiles::missingText);
+        p.content = RtfContent::fromPlainText(PageFiles::missingText());
         p.readOnly = true;
-        p.problem = result.error + crlf
-                    + QStringLiteral("Page %1 is shown read-only until the file can be read.").arg(page);
+        p.problem = result.error + crlf + tr("Page %1 is shown read-only until the file can be read.").arg(page);
         break;
     case PageLoader::Result::Kind::Read: {
         PageFiles::ReadResult &read = result.read;
@@ -141,21 +140,20 @@ void PageStore::take(int page)
             // Nothing of it is shown, so nothing of it can be saved over it.
             p.content = RtfContent::fromPlainText(QString());
             p.readOnly = true;
-            p.problem = QStringLiteral("The page file %1 is %2, larger than the %3 a page can hold, so Kodalin "
-                                       "has not read it. The file is left as it is.")
+            p.problem = tr("The page file %1 is %2, larger than the %3 a page can hold, so Kodalin has not read "
+                           "it. The file is left as it is.")
                             .arg(path, PageFiles::sizeText(read.oversizedBytes),
                                  PageFiles::sizeText(PageFiles::maxPageBytes))
-                        + crlf
-                        + QStringLiteral("Page %1 stays empty and read-only until the file is smaller.").arg(page);
+                        + crlf + tr("Page %1 stays empty and read-only until the file is smaller.").arg(page);
             break;
         }
         p.content = std::move(read.content);
         if (!read.damage.isEmpty()) {
-            p.problem = QStringLiteral("The page file ") + path + QStringLiteral(" is damaged: ") + read.damage + crlf
-                        + QStringLiteral("The text that could be read is shown.");
+            p.problem = tr("The page file %1 is damaged: %2").arg(path, read.damage) + crlf
+                        + tr("The text that could be read is shown.");
             if (!read.keptAs.isEmpty())
-                p.problem += QStringLiteral(" The file as it was is kept as ") + QDir::toNativeSeparators(read.keptAs)
-                             + QStringLiteral(".");
+                p.problem += QLatin1Char(' ')
+                             + tr("The file as it was is kept as %1.").arg(QDir::toNativeSeparators(read.keptAs));
         }
         break;
     }

@@ -106,7 +106,7 @@ void IniSettingsStore::sync()
     // an access error means the write failed.
     if (m_settings->status() == QSettings::AccessError)
         throw RuntimeError(ErrorNumber::PathFileAccess,
-                           QStringLiteral("The settings file %1 could not be written.").arg(fileName()),
+                           tr("The settings file %1 could not be written.").arg(fileName()),
                            QStringLiteral("Settings"));
 }
 
@@ -131,19 +131,19 @@ QString IniSettingsStore::damage() const
     if (!file.exists())
         return QString();
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be opened for reading");
+        return tr("it cannot be opened for reading");
     const QByteArray bytes = file.readAll();
     if (bytes.trimmed().isEmpty())
         return QString();
     if (!isText(bytes))
-        return QStringLiteral("it holds bytes that are not text");
+        return tr("it holds bytes that are not text");
     const QByteArray bom("\xEF\xBB\xBF");
     if (const int line = firstUnreadableLine(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes))
-        return QStringLiteral("line %1 cannot be read").arg(line);
+        return tr("line %1 cannot be read").arg(line);
     if (m_settings->status() == QSettings::FormatError)
-        return QStringLiteral("part of it cannot be read");
+        return tr("part of it cannot be read");
     if (read(QStringLiteral("Settings"), QStringLiteral("Title"), QString()) != SettingsTable::titleValue)
-        return QStringLiteral("it ends before its last section");
+        return tr("it ends before its last section");
     return QString();
 }
 
@@ -157,7 +157,7 @@ QString IniSettingsStore::keepCopy() const
         copy = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::copy(original, copy))
         throw RuntimeError(ErrorNumber::PathFileAccess,
-                           QStringLiteral("No copy of the settings file %1 could be made.").arg(original),
+                           tr("No copy of the settings file %1 could be made.").arg(original),
                            QStringLiteral("Settings"));
     return copy;
 }

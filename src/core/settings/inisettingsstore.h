@@ -3,6 +3,7 @@
 
 #include "core/settings/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <memory>
@@ -11,6 +12,8 @@
 // ($XDG_CONFIG_HOME/Kodalin/Kodalin.ini), one INI group per section.
 class IniSettingsStore : public SettingsStore
 {
+    Q_DECLARE_TR_FUNCTIONS(IniSettingsStore)
+
 public:
     // fileName empty: the per-user file of the application "Kodalin".
     explicit IniSettingsStore(const QString &fileName = QString());

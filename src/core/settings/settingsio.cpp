@@ -51,21 +51,20 @@ SettingsIo::Condition SettingsIo::checkReadWhole()
     if (damage.isEmpty())
         return Condition::Sound;
     const QString opening =
-        QStringLiteral("The settings file ") + m_store.location() + QStringLiteral(" could not be read whole: ") + damage
-        + QStringLiteral(".") + crlf;
+        tr("The settings file %1 could not be read whole: %2.").arg(m_store.location(), damage) + crlf;
     try {
         const QString copy = m_store.keepCopy();
         m_errors.warn(opening
-                      + QStringLiteral("The settings that could be read are used and the others take their defaults. "
-                                       "The file as it was is kept as ")
-                      + copy + QStringLiteral("."));
+                      + tr("The settings that could be read are used and the others take their defaults. "
+                           "The file as it was is kept as %1.")
+                            .arg(copy));
         return Condition::CopiedAside;
     } catch (const RuntimeError &) {
         // Without a copy, writing would lose what could not be read.
         m_errors.warn(opening
-                      + QStringLiteral("No copy of it could be kept, so nothing is written to it at this start. The "
-                                       "settings that could be read are used and the others take their defaults; "
-                                       "saving the settings would replace the file."));
+                      + tr("No copy of it could be kept, so nothing is written to it at this start. The "
+                           "settings that could be read are used and the others take their defaults; "
+                           "saving the settings would replace the file."));
         return Condition::LeftAlone;
     }
 }
@@ -110,18 +109,18 @@ QString SettingsIo::unusable(const SettingDef &def, const QString &text) const
             bool ok = false;
             text.trimmed().toInt(&ok);
             if (!ok)
-                return QStringLiteral("which is not a whole number");
+                return tr("which is not a whole number");
             break;
         }
         case E::Date:
             // Empty counts as today (the backup reminder's rule). The date
             // given only settles the century of a two-digit year.
             if (!text.trimmed().isEmpty() && !ValueConversion::toDate(text, QDate::currentDate()))
-                return QStringLiteral("which is not a date");
+                return tr("which is not a date");
             break;
         case E::Keys:
             if (!PasteKeys::problemWith(text).isEmpty())
-                return QStringLiteral("which are no keys Kodalin can press");
+                return tr("which are no keys Kodalin can press");
             break;
         case E::Text:
         case E::Constant:
@@ -129,9 +128,9 @@ QString SettingsIo::unusable(const SettingDef &def, const QString &text) const
         }
     } catch (const RuntimeError &error) {
         if (error.number() == ErrorNumber::Overflow)
-            return QStringLiteral("which is too large a number");
-        return def.encoding == E::Boolean ? QStringLiteral("which is not True or False")
-                                          : QStringLiteral("which is not a number");
+            return tr("which is too large a number");
+        return def.encoding == E::Boolean ? tr("which is not True or False")
+                                          : tr("which is not a number");
     }
     return QString();
 }
@@ -157,11 +156,10 @@ void SettingsIo::loadSettings(SettingsValues &values)
         values.setValue(def.key, def.defaultValue);
         const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
         const QString replacement = def.encoding == SettingDef::Encoding::Date
-                                        ? QStringLiteral("today's date is used")
-                                        : QStringLiteral("the default ") + def.defaultValue + QStringLiteral(" is used");
-        problems << QStringLiteral("The setting ") + def.key + QStringLiteral(" in ") + m_store.location()
-                        + QStringLiteral(" holds \"") + shown + QStringLiteral("\", ") + problem + QStringLiteral("; ")
-                        + replacement + QStringLiteral(".");
+                                        ? tr("today's date is used")
+                                        : tr("the default %1 is used").arg(def.defaultValue);
+        problems << tr("The setting %1 in %2 holds \"%3\", %4; %5.")
+                        .arg(def.key, m_store.location(), shown, problem, replacement);
     }
     // Every value is convertible now.
     values.backupRem = ValueConversion::toInteger16(values.value(QStringLiteral("BackupRem")));

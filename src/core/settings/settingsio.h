@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -14,6 +15,8 @@ struct SettingDef;
 // through the error reporter; the procedure ends at the failing step.
 class SettingsIo
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsIo)
+
 public:
     SettingsIo(SettingsStore &store, const ErrorReporter &errors);
 

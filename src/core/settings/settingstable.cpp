@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/settingstable.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace SettingsTable {
@@ -38,10 +39,15 @@ std::vector<SettingDef> buildTable()
     const QString no;
 
     add("General", "ErrorOff", "False", E::Boolean, "opterroff");
-    add("General", "FunOne", "Function 1, Click to change", E::Text, "txtfun1");
-    add("General", "FunTwo", "Function 2, Click to change", E::Text, "txtfun2");
-    add("General", "FunThree", "Function 3, Click to change", E::Text, "txtfun3");
-    add("General", "FunFour", "Function 4, Click to change", E::Text, "txtfun4");
+    // Captions the user sees until renaming them start in the user's language.
+    add("General", "FunOne", QCoreApplication::translate("SettingsTable", "Function 1, Click to change"), E::Text,
+        "txtfun1");
+    add("General", "FunTwo", QCoreApplication::translate("SettingsTable", "Function 2, Click to change"), E::Text,
+        "txtfun2");
+    add("General", "FunThree", QCoreApplication::translate("SettingsTable", "Function 3, Click to change"), E::Text,
+        "txtfun3");
+    add("General", "FunFour", QCoreApplication::translate("SettingsTable", "Function 4, Click to change"), E::Text,
+        "txtfun4");
     add("General", "UseVB", "True", E::Boolean, "optVB");
     add("General", "UseOther", "False", E::Boolean, "optOtherProg");
     add("General", "OtherProgWin", "Visual Basic [Design]", E::Text, "cmbOtherProgWin");
@@ -62,11 +68,13 @@ std::vector<SettingDef> buildTable()
                 QStringLiteral("txtlist%1%2").arg(list).arg(i));
     add("Information", "ErrorOn", "False", E::Boolean, "opterron");
 
+    // Page captions and tooltips, like the field captions, start in the user's language.
     for (int i = 1; i <= 6; ++i)
-        add("Preferences", tabNameKey(i), QStringLiteral("Tab %1").arg(i), E::Text, QStringLiteral("txttab%1name").arg(i));
+        add("Preferences", tabNameKey(i), QCoreApplication::translate("SettingsTable", "Tab %1").arg(i), E::Text,
+            QStringLiteral("txttab%1name").arg(i));
     for (int i = 1; i <= 6; ++i)
-        add("Preferences", tabToolKey(i), QStringLiteral("Tab %1 Tool Tip").arg(i), E::Text,
-            QStringLiteral("txttab%1tool").arg(i));
+        add("Preferences", tabToolKey(i), QCoreApplication::translate("SettingsTable", "Tab %1 Tool Tip").arg(i),
+            E::Text, QStringLiteral("txttab%1tool").arg(i));
     add("Preferences", "OpenProgram", no, E::Text, "txtopenprog");
     add("Preferences", "AutoOn", "False", E::Boolean, "optautoon");
     add("Preferences", "ISHorizontal", "True", E::Boolean, "opthorizontal");

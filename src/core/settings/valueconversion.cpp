@@ -3,6 +3,7 @@
 
 #include "platform/runtimeerror.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ namespace ValueConversion {
 namespace {
 RuntimeError typeMismatch()
 {
-    return RuntimeError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
+    return RuntimeError(ErrorNumber::TypeMismatch, QCoreApplication::translate("RuntimeError", "Type mismatch"));
 }
 
 std::optional<double> toNumber(const QString &text)
@@ -50,7 +51,7 @@ qint16 toInteger16(const QString &text)
         throw typeMismatch();
     const double rounded = std::nearbyint(*number); // the default rounding mode rounds halves to even
     if (rounded < -32768.0 || rounded > 32767.0)
-        throw RuntimeError(ErrorNumber::Overflow, QStringLiteral("Overflow"));
+        throw RuntimeError(ErrorNumber::Overflow, QCoreApplication::translate("RuntimeError", "Overflow"));
     return qint16(rounded);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -9,10 +10,13 @@
 // The program-wide state that start-up fills and every part reads.
 struct AppState
 {
-    static inline const QString versionTextValue = QStringLiteral("Version 1.02.0005  July 1999");
+    Q_DECLARE_TR_FUNCTIONS(AppState)
+
+public:
+    static QString versionTextValue() { return tr("Version 1.02.0005  July 1999"); }
 
     bool displayErrorMsg = true;
-    QString versionText = versionTextValue;
+    QString versionText = versionTextValue();
     QString startDir;
     QDate todayDate;
     QString startStamp; // today as "MMdd", for backup file names

@@ -104,7 +104,7 @@ void ChangeTracker::updateSaveReminder()
     if (m_state.loading)
         return;
     const int state = (m_settingsChanged >= 1 ? 1 : 0) + (m_textChanged >= 1 ? 2 : 0);
-    const QString reminder = QStringLiteral("Save Reminder");
+    const QString reminder = tr("Save Reminder");
     switch (state) {
     case 0:
         disableAllSave();
@@ -113,15 +113,15 @@ void ChangeTracker::updateSaveReminder()
     case 1:
         // Only the own group is enabled; the others keep their state.
         enableSettingsSave();
-        setPanel(QStringLiteral("Need to save: Settings"), reminder);
+        setPanel(tr("Need to save: Settings"), reminder);
         break;
     case 2:
         enableTextSave();
-        setPanel(QStringLiteral("Need to save: Text"), reminder);
+        setPanel(tr("Need to save: Text"), reminder);
         break;
     default:
         enableAllSave();
-        setPanel(QStringLiteral("Need to save: Settings and Text"), reminder);
+        setPanel(tr("Need to save: Settings and Text"), reminder);
         break;
     }
 }

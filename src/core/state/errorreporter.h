@@ -5,10 +5,14 @@
 #include "platform/prompts.h"
 #include "platform/runtimeerror.h"
 
+#include <QCoreApplication>
+
 // The program's standard error report: an OK-only box titled "Error ",
 // shown only while error display is on and the error number is not 0.
 class ErrorReporter
 {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReporter)
+
 public:
     ErrorReporter(Prompts &prompts, const AppState &state);
 

@@ -17,8 +17,8 @@ ExitSequence::ExitSequence(ChangeTracker &tracker, Prompts &prompts, Terminator 
 ExitSequence::Decision ExitSequence::noExitSaveSettings()
 {
     const auto answer = m_prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNoCancel, 2, programTitle,
-                                        QStringLiteral("Your settings have been changed.") + crlf + crlf
-                                            + QStringLiteral("Do you want to save the settings?")});
+                                        tr("Your settings have been changed.") + crlf + crlf
+                                            + tr("Do you want to save the settings?")});
     switch (answer) {
     case Prompts::Answer::Yes:
         return m_saver.saveSettings() ? Decision::Saved : Decision::SaveFailed;
@@ -32,8 +32,8 @@ ExitSequence::Decision ExitSequence::noExitSaveSettings()
 ExitSequence::Decision ExitSequence::noExitSaveText()
 {
     const auto answer = m_prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNoCancel, 2, programTitle,
-                                        QStringLiteral("You have made changes to your text files.") + crlf + crlf
-                                            + QStringLiteral("Do you want to save the changes?")});
+                                        tr("You have made changes to your text files.") + crlf + crlf
+                                            + tr("Do you want to save the changes?")});
     switch (answer) {
     case Prompts::Answer::Yes:
         return m_saver.saveTextFiles() ? Decision::Saved : Decision::SaveFailed;

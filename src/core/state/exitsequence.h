@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 class ChangeTracker;
 class Prompts;
 class Saver;
@@ -12,6 +14,8 @@ class Terminator;
 // unsaved work as it was.
 class ExitSequence
 {
+    Q_DECLARE_TR_FUNCTIONS(ExitSequence)
+
 public:
     enum class Outcome { KeepRunning, Ended };
     // What the user chose at one question.

@@ -27,18 +27,18 @@ void ShellOpener::shellErrorMessage(int code)
 QString ShellOpener::errorText(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("Memory Error");
-    case 2: return QStringLiteral("File not found");
-    case 3: return QStringLiteral("Path not found");
-    case 5: return QStringLiteral("Access Denied");
-    case 8: return QStringLiteral("Out of Memory");
-    case 11: return QStringLiteral("Bad Executeable Format");
-    case 26: return QStringLiteral("Sharing violation");
-    case 27: return QStringLiteral("Association incomplete");
-    case 28: return QStringLiteral("DEE time out");
-    case 29: return QStringLiteral("DDE failed");
-    case 30: return QStringLiteral("DDE Busy error");
-    case 31: return QStringLiteral("No association for this file");
-    default: return QStringLiteral("Unknown Error!, Please try again...");
+    case 0: return tr("Memory Error");
+    case 2: return tr("File not found");
+    case 3: return tr("Path not found");
+    case 5: return tr("Access Denied");
+    case 8: return tr("Out of Memory");
+    case 11: return tr("Bad Executeable Format");
+    case 26: return tr("Sharing violation");
+    case 27: return tr("Association incomplete");
+    case 28: return tr("DEE time out");
+    case 29: return tr("DDE failed");
+    case 30: return tr("DDE Busy error");
+    case 31: return tr("No association for this file");
+    default: return tr("Unknown Error!, Please try again...");
     }
 }

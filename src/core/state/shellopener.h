@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Prompts;
@@ -10,6 +11,8 @@ class Shell;
 // to the user with the shell's messages.
 class ShellOpener
 {
+    Q_DECLARE_TR_FUNCTIONS(ShellOpener)
+
 public:
     ShellOpener(Shell &shell, Prompts &prompts);
 

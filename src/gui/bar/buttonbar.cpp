@@ -21,7 +21,10 @@
 
 namespace {
 // The blanks push the program's name along the horizontal bar's menu.
-const QString fileCaption = QStringLiteral("&File      ");
+QString fileCaption()
+{
+    return QCoreApplication::translate("ButtonBar", "&File") + QString(6, QLatin1Char(' '));
+}
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -48,7 +51,7 @@ ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *p
 
     m_image = new QLabel(m_background);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setToolTip(QStringLiteral("Inserts Orvane's Comments and Error Handler"));
+    m_image->setToolTip(tr("Inserts Orvane's Comments and Error Handler"));
     m_image->setScaledContents(true);
     const QIcon icon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_FileIcon)
                                                           : QApplication::windowIcon();
@@ -79,12 +82,12 @@ ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *p
 void ButtonBar::createTray()
 {
     m_tray = new SysTray(this);
-    m_tray->AddMenuItem(QStringLiteral("Open Kodalin"), QStringLiteral("open"), true);
-    m_tray->AddMenuItem(QStringLiteral("Stay on top"), QStringLiteral("Top"));
+    m_tray->AddMenuItem(tr("Open Kodalin"), QStringLiteral("open"), true);
+    m_tray->AddMenuItem(tr("Stay on top"), QStringLiteral("Top"));
     m_tray->AddMenuItem(QStringLiteral("-"));
-    m_tray->AddMenuItem(QStringLiteral("Open Set-up Screen"), QStringLiteral("Setup"));
+    m_tray->AddMenuItem(tr("Open Set-up Screen"), QStringLiteral("Setup"));
     m_tray->AddMenuItem(QStringLiteral("-"));
-    m_tray->AddMenuItem(QStringLiteral("Exit Kodalin"), QStringLiteral("close"));
+    m_tray->AddMenuItem(tr("Exit Kodalin"), QStringLiteral("close"));
     m_tray->setToolTip(QStringLiteral("Kodalin"));
     m_tray->setIconHandle(windowIcon());
     connect(m_tray, &SysTray::MenuClick, this, &ButtonBar::onTrayMenuClick);
@@ -127,41 +130,41 @@ void ButtonBar::buildMenus()
 {
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("mnupopup"));
-    connect(addEntry(QStringLiteral("&Set-Up Screen"), QStringLiteral("mnufilesetup")), &QAction::triggered, this,
+    connect(addEntry(tr("&Set-Up Screen"), QStringLiteral("mnufilesetup")), &QAction::triggered, this,
             &ButtonBar::setupRequested);
     m_popup->addSeparator();
-    connect(addEntry(QStringLiteral("Sa&ve  Settings"), QStringLiteral("mnusaveset")), &QAction::triggered, this,
+    connect(addEntry(tr("Sa&ve  Settings"), QStringLiteral("mnusaveset")), &QAction::triggered, this,
             &ButtonBar::saveSettingsRequested);
-    connect(addEntry(QStringLiteral("Sav&e  Text"), QStringLiteral("mnuSaveText")), &QAction::triggered, this,
+    connect(addEntry(tr("Sav&e  Text"), QStringLiteral("mnuSaveText")), &QAction::triggered, this,
             &ButtonBar::saveTextRequested);
-    connect(addEntry(QStringLiteral("Save &Both"), QStringLiteral("mnuSaveBoth")), &QAction::triggered, this,
+    connect(addEntry(tr("Save &Both"), QStringLiteral("mnuSaveBoth")), &QAction::triggered, this,
             &ButtonBar::saveBothRequested);
     m_popup->addSeparator();
-    connect(addEntry(QStringLiteral("E&xit"), QStringLiteral("mnuFileExit")), &QAction::triggered, this,
+    connect(addEntry(tr("E&xit"), QStringLiteral("mnuFileExit")), &QAction::triggered, this,
             &ButtonBar::exitRequested);
     m_popup->addSeparator();
-    QAction *horizontal = addEntry(QStringLiteral("Hori&zontal"), QStringLiteral("mnuhorizontal"));
-    QAction *vertical = addEntry(QStringLiteral("Ver&tical"), QStringLiteral("mnuvertical"));
+    QAction *horizontal = addEntry(tr("Hori&zontal"), QStringLiteral("mnuhorizontal"));
+    QAction *vertical = addEntry(tr("Ver&tical"), QStringLiteral("mnuvertical"));
     horizontal->setCheckable(true);
     vertical->setCheckable(true);
     connect(horizontal, &QAction::triggered, this, [this] { Q_EMIT layoutRequested(true); });
     connect(vertical, &QAction::triggered, this, [this] { Q_EMIT layoutRequested(false); });
-    QAction *onTop = addEntry(QStringLiteral("O&n Top"), QStringLiteral("mnuontop"));
+    QAction *onTop = addEntry(tr("O&n Top"), QStringLiteral("mnuontop"));
     onTop->setCheckable(true);
     onTop->setEnabled(false); // shows the state only
     m_popup->addSeparator();
-    QMenu *help = m_popup->addMenu(QStringLiteral("&Help"));
+    QMenu *help = m_popup->addMenu(tr("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuhelp"));
     m_actions.insert(QStringLiteral("mnuhelp"), help->menuAction());
-    connect(help->addAction(QStringLiteral("&Contents")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(15); });
-    connect(help->addAction(QStringLiteral("&Index")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(11); });
-    connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this, &ButtonBar::aboutRequested);
+    connect(help->addAction(tr("&Contents")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(15); });
+    connect(help->addAction(tr("&Index")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(11); });
+    connect(help->addAction(tr("&About")), &QAction::triggered, this, &ButtonBar::aboutRequested);
     m_popup->addSeparator();
-    addEntry(QStringLiteral("Tab 1 Event OFF"), QStringLiteral("mnuAutoEventOn"));
-    addEntry(QStringLiteral("Tab 1 Event ON"), QStringLiteral("mnuAutoEventOff"));
-    addEntry(QStringLiteral("Tab 2 Event OFF"), QStringLiteral("mnuTabTwoON"));
-    addEntry(QStringLiteral("Tab 2 Event ON"), QStringLiteral("mnuTabTwoOff"));
-    connect(addEntry(QStringLiteral("E&vent Reset"), QStringLiteral("mnuEventReset")), &QAction::triggered, this,
+    addEntry(tr("Tab 1 Event OFF"), QStringLiteral("mnuAutoEventOn"));
+    addEntry(tr("Tab 1 Event ON"), QStringLiteral("mnuAutoEventOff"));
+    addEntry(tr("Tab 2 Event OFF"), QStringLiteral("mnuTabTwoON"));
+    addEntry(tr("Tab 2 Event ON"), QStringLiteral("mnuTabTwoOff"));
+    connect(addEntry(tr("E&vent Reset"), QStringLiteral("mnuEventReset")), &QAction::triggered, this,
             &ButtonBar::eventResetRequested);
     const auto switchEntry = [this](const char *name, int page, bool on) {
         connect(m_actions.value(QString::fromLatin1(name)), &QAction::triggered, this, [this, page, on] {
@@ -174,12 +177,12 @@ void ButtonBar::buildMenus()
     switchEntry("mnuTabTwoON", 2, true);
     switchEntry("mnuTabTwoOff", 2, false);
     m_popup->addSeparator();
-    addEntry(QStringLiteral("AutoInsert To:"), QStringLiteral("mnuvandai"));
+    addEntry(tr("AutoInsert To:"), QStringLiteral("mnuvandai"));
     addEntry(QString(), QStringLiteral("mnuvand"));
 
     // The menu bar: "&File" opens the pop-up menu, the program's name shows
     // the main window (horizontal layout only).
-    QMenu *file = menuBar()->addMenu(fileCaption);
+    QMenu *file = menuBar()->addMenu(fileCaption());
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     m_fileMenu = file->menuAction();
     connect(file, &QMenu::aboutToShow, this, [this, file] {
@@ -244,7 +247,7 @@ void ButtonBar::applyHorizontalLayout()
     m_actions.value(QStringLiteral("mnuhorizontal"))->setChecked(true);
     m_actions.value(QStringLiteral("mnuvertical"))->setChecked(false);
     setWindowTitle(QString());
-    m_fileMenu->setText(fileCaption);
+    m_fileMenu->setText(fileCaption());
     m_orvaneMenu->setVisible(true);
     m_image->setGeometry(twipsRect(120, 0, 600, 350));
     for (int i = 0; i < 6; ++i)
@@ -271,7 +274,7 @@ void ButtonBar::applyVerticalLayout()
     setWindowTitle(QStringLiteral("Orvane"));
     // Without its blanks "File" fits the narrow menu bar and opens with one
     // click, not from behind the menu bar's overflow button.
-    m_fileMenu->setText(fileCaption.trimmed());
+    m_fileMenu->setText(fileCaption().trimmed());
     m_orvaneMenu->setVisible(false);
     setFixedSize(Twips::toPixels(720), Twips::toPixels(7200));
     fitToHeight();

@@ -43,13 +43,12 @@ QString DatabaseController::defaultPath(const QString &startDir)
 
 QString DatabaseController::recordCountText(int count, bool readOnly)
 {
-    const QString text = QStringLiteral("Database:  %1 Records").arg(count);
-    return readOnly ? text + QStringLiteral(" (read-only)") : text;
+    return readOnly ? tr("Database:  %1 Records (read-only)").arg(count) : tr("Database:  %1 Records").arg(count);
 }
 
 QString DatabaseController::requiredFieldMessage(const QString &caption)
 {
-    return QStringLiteral("You must enter data in  ") + caption;
+    return tr("You must enter data in  %1").arg(caption);
 }
 
 DatabaseController::DatabaseController(DatabasePage *page, const Seams &seams, QString defaultDatabasePath,
@@ -111,7 +110,7 @@ bool DatabaseController::setDatabaseFile(const QString &path)
         // the worker; its connection then comes over with the open database.
         std::unique_ptr<SnippetDatabase> database;
         std::unique_ptr<RecordSet> records;
-        BusyTask::run(m_page, QStringLiteral("Opening the database..."), BusyTask::Cancel::NotOffered,
+        BusyTask::run(m_page, tr("Opening the database..."), BusyTask::Cancel::NotOffered,
                       [&database, &records, &path](const BackgroundTask::CancelFlag &) {
                           database = std::make_unique<SnippetDatabase>(SnippetDatabase::open(path));
                           records = std::make_unique<RecordSet>(*database);
@@ -184,7 +183,7 @@ void DatabaseController::awaitIntegrityCheck()
     if (!check.isFinished()) {
         m_awaitingCheck = true;
         try {
-            BusyTask::run(m_page, QStringLiteral("Checking the database..."), BusyTask::Cancel::NotOffered,
+            BusyTask::run(m_page, tr("Checking the database..."), BusyTask::Cancel::NotOffered,
                           [&check](const BackgroundTask::CancelFlag &) { check.waitForResult(); });
         } catch (...) {
             m_awaitingCheck = false;
@@ -219,7 +218,7 @@ void DatabaseController::requireWritable() const
     }
     if (isReadOnly())
         throw RuntimeError(DatabaseError::ReadOnly,
-                           QStringLiteral("Cannot update. The database '%1' is read-only.")
+                           tr("Cannot update. The database '%1' is read-only.")
                                .arg(QDir::toNativeSeparators(m_database->path())));
 }
 
@@ -236,7 +235,7 @@ RecordSet *DatabaseController::recordSet() const
 RecordSet &DatabaseController::records() const
 {
     if (!m_records)
-        throw RuntimeError(DatabaseError::NoCurrentRecord, QStringLiteral("No current record: no database is open."));
+        throw RuntimeError(DatabaseError::NoCurrentRecord, tr("No current record: no database is open."));
     return *m_records;
 }
 
@@ -373,7 +372,7 @@ DatabaseController::FindOutcome DatabaseController::findRecord(RecordSet::FindKi
         // A malformed criteria fails here, before anything waits.
         const RecordSearch search = rs.prepareFind(kind, criteria);
         RecordSearch::Result result;
-        BusyTask::run(m_page, QStringLiteral("Searching the database..."), BusyTask::Cancel::Offered,
+        BusyTask::run(m_page, tr("Searching the database..."), BusyTask::Cancel::Offered,
                       [&search, &result](const BackgroundTask::CancelFlag &cancel) {
                           result = search.run([&cancel] { return cancel.load(); });
                       });
@@ -477,16 +476,16 @@ void DatabaseController::dbDelete()
         awaitIntegrityCheck();
         requireWritable();
         if (rs.recordCount() <= 2) {
-            m_seams.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Delete Note"),
-                                   QStringLiteral("Unable to delete when there") + crlf
-                                       + QStringLiteral("are 2 records or less.") + crlf
-                                       + QStringLiteral("You must add additional records") + crlf
-                                       + QStringLiteral("before deleting these."));
+            m_seams.prompts.inform(Prompts::Icon::Exclamation, tr("Delete Note"),
+                                   tr("Unable to delete when there") + crlf
+                                       + tr("are 2 records or less.") + crlf
+                                       + tr("You must add additional records") + crlf
+                                       + tr("before deleting these."));
             return;
         }
         const Prompts::Answer answer = m_seams.prompts.show(
             Prompts::Message{Prompts::Icon::Question, Prompts::Buttons::YesNo, 2, programTitle,
-                             QStringLiteral("Are you sure you want to delete") + crlf + QStringLiteral("this record?")});
+                             tr("Are you sure you want to delete") + crlf + tr("this record?")});
         if (answer == Prompts::Answer::Yes) {
             if (rs.editMode() == EditMode::Adding) {
                 // The record on screen is the new one, not yet written:
@@ -622,7 +621,7 @@ void DatabaseController::chooseLocation()
     runGuarded(
         [this] {
             const auto chosen = m_seams.dialogs.openFile(
-                m_page->window(), {QStringLiteral("Select Other Item to Open"), m_seams.state.startDir,
+                m_page->window(), {tr("Select Other Item to Open"), m_seams.state.startDir,
                                    m_page->m_txtlocationdb->text(), QStringLiteral("(*.*) (*)")});
             // Cancel keeps the location as it was.
             if (chosen)
@@ -651,9 +650,9 @@ void DatabaseController::refreshDeleteState()
     RecordCommandState next = m_commands;
     next.readOnly = isReadOnly();
     next.deleteEnabled = enough && !next.readOnly;
-    next.deleteButtonToolTip = next.readOnly ? RecordCommandState::deleteReadOnlyToolTip
-                               : enough      ? RecordCommandState::deleteToolTip
-                                             : RecordCommandState::deleteDisabledToolTip;
+    next.deleteButtonToolTip = next.readOnly ? RecordCommandState::deleteReadOnlyToolTip()
+                               : enough      ? RecordCommandState::deleteToolTip()
+                                             : RecordCommandState::deleteDisabledToolTip();
     if (next != m_commands) {
         m_commands = next;
         Q_EMIT commandStateChanged(m_commands);

@@ -26,12 +26,12 @@ DatabasePage::DatabasePage(QWidget *parent)
     for (int i = 0; i < 4; ++i)
         m_txtfun[i] = entryBox(m_fields, QStringLiteral("txtfun%1").arg(i + 1));
     m_cmb1db = comboBox(m_fields, QStringLiteral("cmb1db"), true,
-                        QStringLiteral("Database Field Name - Function1 - Required Field"));
-    m_cmb2db = comboBox(m_fields, QStringLiteral("cmb2db"), true, QStringLiteral("Database Field Name - Function2"));
-    m_txt1db = entryBox(m_fields, QStringLiteral("txt1db"), QStringLiteral("Database Field Name - Function3"));
-    m_txt2db = entryBox(m_fields, QStringLiteral("txt2db"), QStringLiteral("Database Field Name - Function4"));
+                        tr("Database Field Name - Function1 - Required Field"));
+    m_cmb2db = comboBox(m_fields, QStringLiteral("cmb2db"), true, tr("Database Field Name - Function2"));
+    m_txt1db = entryBox(m_fields, QStringLiteral("txt1db"), tr("Database Field Name - Function3"));
+    m_txt2db = entryBox(m_fields, QStringLiteral("txt2db"), tr("Database Field Name - Function4"));
     m_txtlocationdb =
-        entryBox(m_fields, QStringLiteral("txtlocationdb"), QStringLiteral("Location of Text, exe or other file."));
+        entryBox(m_fields, QStringLiteral("txtlocationdb"), tr("Location of Text, exe or other file."));
     form->addRow(m_txtfun[0]);
     form->addRow(m_cmb1db);
     form->addRow(m_txtfun[1]);
@@ -40,24 +40,24 @@ DatabasePage::DatabasePage(QWidget *parent)
     form->addRow(m_txt1db);
     form->addRow(m_txtfun[3]);
     form->addRow(m_txt2db);
-    form->addRow(QStringLiteral("Location"), m_txtlocationdb);
+    form->addRow(tr("Location"), m_txtlocationdb);
     m_Data1 = new DataControl(m_fields);
     form->addRow(m_Data1);
 
-    m_cmdinsertdb = button(m_fields, QStringLiteral("cmdinsertdb"), QStringLiteral("Insert Code"),
-                           QStringLiteral("Auto Inserts the Code."));
+    m_cmdinsertdb = button(m_fields, QStringLiteral("cmdinsertdb"), tr("Insert Code"),
+                           tr("Auto Inserts the Code."));
     m_cmdgodb =
-        button(m_fields, QStringLiteral("cmdgodb"), QStringLiteral("Start/Open"), QStringLiteral("Opens the File"));
+        button(m_fields, QStringLiteral("cmdgodb"), tr("Start/Open"), tr("Opens the File"));
     m_cmdopendb =
-        button(m_fields, QStringLiteral("cmdopendb"), QStringLiteral("Open"), QStringLiteral("Opens the Open File Dialog Box"));
+        button(m_fields, QStringLiteral("cmdopendb"), tr("Open"), tr("Opens the Open File Dialog Box"));
     m_cmdindentdb =
-        button(m_fields, QStringLiteral("cmdindentdb"), QStringLiteral("Indent"), QStringLiteral("Indents Text"));
+        button(m_fields, QStringLiteral("cmdindentdb"), tr("Indent"), tr("Indents Text"));
     m_cmdfontdb =
-        button(m_fields, QStringLiteral("cmdfontdb"), QStringLiteral("Font"), QStringLiteral("Change the Font Size and Type"));
+        button(m_fields, QStringLiteral("cmdfontdb"), tr("Font"), tr("Change the Font Size and Type"));
     m_lblfontdb = label(m_fields, QStringLiteral("lblfontdb"), QString());
     m_lblsizedb = label(m_fields, QStringLiteral("lblsizedb"), QString());
-    m_Command3 = button(m_fields, QStringLiteral("Command3"), QStringLiteral("Setup CB"),
-                        QStringLiteral("Click to Open Field 1 and 2 Combo Box List items."));
+    m_Command3 = button(m_fields, QStringLiteral("Command3"), tr("Setup CB"),
+                        tr("Click to Open Field 1 and 2 Combo Box List items."));
     auto *buttons = new QGridLayout;
     buttons->addWidget(m_cmdinsertdb, 0, 0);
     buttons->addWidget(m_cmdgodb, 0, 1);
@@ -66,9 +66,9 @@ DatabasePage::DatabasePage(QWidget *parent)
     buttons->addWidget(m_cmdindentdb, 1, 1);
     buttons->addWidget(m_Command3, 1, 2);
     form->addRow(buttons);
-    form->addRow(QStringLiteral("Font Type"), m_lblfontdb);
-    form->addRow(QStringLiteral("Font Size"), m_lblsizedb);
-    m_imgdbhelp = helpIcon(m_fields, QStringLiteral("imgdbhelp"), QStringLiteral("Displays DataBase Help"));
+    form->addRow(tr("Font Type"), m_lblfontdb);
+    form->addRow(tr("Font Size"), m_lblsizedb);
+    m_imgdbhelp = helpIcon(m_fields, QStringLiteral("imgdbhelp"), tr("Displays DataBase Help"));
     form->addRow(m_imgdbhelp);
 
     m_RichTextBox8 = new PageTextEdit(QStringLiteral("RichTextBox8"), this);
@@ -87,8 +87,8 @@ DatabasePage::DatabasePage(QWidget *parent)
                     entryBox(m_picpicklists, QStringLiteral("txtlist%1%2").arg(list + 1).arg(entry + 1));
                 l->addWidget(m_txtlist[list][entry], entry + 1, list);
             }
-        m_cmdsavclose = button(m_picpicklists, QStringLiteral("cmdsavclose"), QStringLiteral("Close CB Setup"),
-                               QStringLiteral("Returns to Text Screen."));
+        m_cmdsavclose = button(m_picpicklists, QStringLiteral("cmdsavclose"), tr("Close CB Setup"),
+                               tr("Returns to Text Screen."));
         l->addWidget(m_cmdsavclose, 16, 0);
         m_Image3 = helpIcon(m_picpicklists, QStringLiteral("Image3"));
         l->addWidget(m_Image3, 16, 1, Qt::AlignRight);
@@ -102,30 +102,30 @@ DatabasePage::DatabasePage(QWidget *parent)
         auto *l = new QGridLayout(m_Picturefind);
         l->setContentsMargins(4, 2, 4, 2);
         l->setVerticalSpacing(2);
-        m_Label14 = label(m_Picturefind, QStringLiteral("Label14"), QStringLiteral("Select the field to search."));
+        m_Label14 = label(m_Picturefind, QStringLiteral("Label14"), tr("Select the field to search."));
         l->addWidget(m_Label14, 0, 0);
-        const QString optionTips[3] = {QStringLiteral("Finds from Function1"), QStringLiteral("Finds from Function2"),
-                                       QStringLiteral("Finds from ProgramCode - -the Text/Code Area")};
+        const QString optionTips[3] = {tr("Finds from Function1"), tr("Finds from Function2"),
+                                       tr("Finds from ProgramCode - -the Text/Code Area")};
         for (int i = 0; i < 3; ++i) {
             m_optfind[i] = option(m_Picturefind, QStringLiteral("optfind(%1)").arg(i), QString(), optionTips[i]);
             l->addWidget(m_optfind[i], 0, i + 1);
         }
-        m_optfind[2]->setText(QStringLiteral("Code"));
+        m_optfind[2]->setText(tr("Code"));
         m_Label15 =
-            label(m_Picturefind, QStringLiteral("Label15"), QStringLiteral("Select search operator and search word"));
+            label(m_Picturefind, QStringLiteral("Label15"), tr("Select search operator and search word"));
         l->addWidget(m_Label15, 1, 0);
-        m_cmboper = comboBox(m_Picturefind, QStringLiteral("cmboper"), true, QStringLiteral("Find Operator"));
+        m_cmboper = comboBox(m_Picturefind, QStringLiteral("cmboper"), true, tr("Find Operator"));
         l->addWidget(m_cmboper, 1, 1);
         m_txtfind = lineEdit(m_Picturefind, QStringLiteral("txtfind"),
-                             QStringLiteral("Find Keyword or Enter Multiple Find String here."));
+                             tr("Find Keyword or Enter Multiple Find String here."));
         l->addWidget(m_txtfind, 1, 2, 1, 2);
-        m_cmdFindNow = button(m_Picturefind, QStringLiteral("cmdFindNow"), QStringLiteral("Find Now"),
-                              QStringLiteral("Finds Records"));
-        m_cmdNewFind = button(m_Picturefind, QStringLiteral("cmdNewFind"), QStringLiteral("New Find"),
-                              QStringLiteral("Start New Find"));
-        m_cmdCanFind = button(m_Picturefind, QStringLiteral("cmdCanFind"), QStringLiteral("Close Find"),
-                              QStringLiteral("Closes the Find Box "));
-        m_imgfindhelp = helpIcon(m_Picturefind, QStringLiteral("imgfindhelp"), QStringLiteral("Displays help on Find"));
+        m_cmdFindNow = button(m_Picturefind, QStringLiteral("cmdFindNow"), tr("Find Now"),
+                              tr("Finds Records"));
+        m_cmdNewFind = button(m_Picturefind, QStringLiteral("cmdNewFind"), tr("New Find"),
+                              tr("Start New Find"));
+        m_cmdCanFind = button(m_Picturefind, QStringLiteral("cmdCanFind"), tr("Close Find"),
+                              tr("Closes the Find Box "));
+        m_imgfindhelp = helpIcon(m_Picturefind, QStringLiteral("imgfindhelp"), tr("Displays help on Find"));
         l->addWidget(m_imgfindhelp, 2, 0, Qt::AlignLeft);
         l->addWidget(m_cmdFindNow, 2, 1);
         l->addWidget(m_cmdNewFind, 2, 2);

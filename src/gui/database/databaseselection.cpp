@@ -20,6 +20,7 @@
 #include "gui/dialogs/busytask.h"
 #include "gui/main/busycursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,6 +29,12 @@ namespace {
 QString joined(const QStringList &lines)
 {
     return lines.join(crlf);
+}
+
+// A question translated whole, its lines joined as all messages' are.
+QString withCrLf(QString lines)
+{
+    return lines.replace(QLatin1Char('\n'), crlf);
 }
 
 QString shownDate(const QDate &date)
@@ -49,8 +56,15 @@ bool sameFile(const QString &a, const QString &b)
 const QString backDateKey = QStringLiteral("BackDate");
 const QString backupRemKey = QStringLiteral("BackupRem");
 const QString askAtStartKey = QStringLiteral("AskDatabaseAtStart");
-const QString fileNameNote = QStringLiteral("The database file's name is kodalin.mdb");
-const QString selectPrompt = QStringLiteral("Please select the Database to open");
+QString fileNameNote()
+{
+    return QCoreApplication::translate("DatabaseSelection", "The database file's name is kodalin.mdb");
+}
+
+QString selectPrompt()
+{
+    return QCoreApplication::translate("DatabaseSelection", "Please select the Database to open");
+}
 
 } // namespace
 
@@ -146,11 +160,11 @@ void DatabaseSelection::selectDatabase()
             return;
         }
         const Prompts::Reply reply = m_seams.prompts.ask(
-            {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, QStringLiteral("Database Maintaince"),
-             joined({QStringLiteral("Welcome to Kodalin"), QString(), QStringLiteral("Click Yes for Default Database?"),
-                     QString(), QStringLiteral("Click No to select another Database "),
-                     QStringLiteral("or to perform Database Maintaince")}),
-             QStringLiteral("Do not ask again")});
+            {Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, tr("Database Maintaince"),
+             joined({tr("Welcome to Kodalin"), QString(), tr("Click Yes for Default Database?"),
+                     QString(), tr("Click No to select another Database "),
+                     tr("or to perform Database Maintaince")}),
+             tr("Do not ask again")});
         if (reply.checkBoxTicked)
             setAskAtStart(false);
         if (reply.answer == Prompts::Answer::Yes)
@@ -215,21 +229,21 @@ void DatabaseSelection::differentDatabase()
 void DatabaseSelection::doDifferentDatabase()
 {
     const Prompts::Answer answer = m_seams.prompts.show({Prompts::Icon::None, Prompts::Buttons::OkCancel, 1,
-                                                         QStringLiteral("Select Database"),
-                                                         QStringLiteral("Please select the Database")});
+                                                         tr("Select Database"),
+                                                         tr("Please select the Database")});
     if (answer != Prompts::Answer::Ok) {
         // The database open so far (if any) stays; the page is refused.
         Q_EMIT databaseUnavailable();
-        m_seams.prompts.inform(Prompts::Icon::Critical, QStringLiteral("No Database Selected"),
-                               QStringLiteral("No Database will be loaded."));
+        m_seams.prompts.inform(Prompts::Icon::Critical, tr("No Database Selected"),
+                               tr("No Database will be loaded."));
         return;
     }
-    const QString path = chooseFile(false, QStringLiteral("Select Database"), DatabaseController::databaseFileName,
+    const QString path = chooseFile(false, tr("Select Database"), DatabaseController::databaseFileName,
                                     databaseFilter);
     if (!m_database.setDatabaseFile(path))
         return; // the user stays on an incomplete record
-    m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("Loading Database"),
-                           QStringLiteral("Loading  ") + native(path));
+    m_seams.prompts.inform(Prompts::Icon::Information, tr("Loading Database"),
+                           tr("Loading  %1").arg(native(path)));
 }
 
 QString DatabaseSelection::chooseFile(bool save, const QString &title, const QString &fileName, const QString &filter)
@@ -238,7 +252,7 @@ QString DatabaseSelection::chooseFile(bool save, const QString &title, const QSt
     const std::optional<QString> chosen =
         save ? m_seams.dialogs.saveFile(m_window, request) : m_seams.dialogs.openFile(m_window, request);
     if (!chosen || chosen->isEmpty())
-        throw RuntimeError(cancelErrorNumber, QStringLiteral("Cancel was selected."));
+        throw RuntimeError(cancelErrorNumber, tr("Cancel was selected."));
     return *chosen;
 }
 
@@ -257,32 +271,32 @@ void DatabaseSelection::backupFromMenu()
 void DatabaseSelection::doBackup(BackupOrigin origin)
 {
     const bool fromDialog = origin == BackupOrigin::Dialog;
-    m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("Backup Database"),
-                           QStringLiteral("This will Backup your database files"));
-    const QString source = chooseFile(false, QStringLiteral("Select the file to Backup"),
+    m_seams.prompts.inform(Prompts::Icon::Information, tr("Backup Database"),
+                           tr("This will Backup your database files"));
+    const QString source = chooseFile(false, tr("Select the file to Backup"),
                                       DatabaseController::databaseFileName, databaseFilter);
     const QDate today = m_seams.clock.today();
     const QString suggested = fromDialog ? backupFileName(m_seams.state.startStamp) : backupFileName(today);
     const QString destination =
-        chooseFile(true, QStringLiteral("Compacted Database File - Save As"), suggested, databaseFilter);
+        chooseFile(true, tr("Compacted Database File - Save As"), suggested, databaseFilter);
     refuseOpenDestination(destination);
-    runLong(QStringLiteral("Backing up the database..."), [&] { DatabaseMaintenance::backup(source, destination); });
+    runLong(tr("Backing up the database..."), [&] { DatabaseMaintenance::backup(source, destination); });
     setLastBackupDate(today);
-    QStringList lines = {QStringLiteral("Database ") + native(source), QString(), QStringLiteral(" Backed Up As "),
+    QStringList lines = {tr("Database %1").arg(native(source)), QString(), tr(" Backed Up As "),
                          QString(), native(destination)};
     if (!fromDialog) {
         // Kept with the other settings: the save reminder and the exit
         // question see to it that the new date is not lost.
         m_seams.tracker.countSettingsChange();
         m_seams.tracker.updateSaveReminder();
-        m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("Backup Complete"), joined(lines));
+        m_seams.prompts.inform(Prompts::Icon::Information, tr("Backup Complete"), joined(lines));
         return;
     }
     writeBackupSettings();
-    lines << QString() << QStringLiteral("Click Yes to continue loading with Default Database or")
-          << QStringLiteral("No to open a different Database.");
+    lines << QString() << tr("Click Yes to continue loading with Default Database or")
+          << tr("No to open a different Database.");
     const Prompts::Answer answer = m_seams.prompts.show(
-        {Prompts::Icon::Information, Prompts::Buttons::YesNo, 1, QStringLiteral("Backup Complete"), joined(lines)});
+        {Prompts::Icon::Information, Prompts::Buttons::YesNo, 1, tr("Backup Complete"), joined(lines)});
     if (answer == Prompts::Answer::Yes)
         m_database.openDefaultDatabase();
     else
@@ -295,7 +309,7 @@ void DatabaseSelection::refuseOpenDestination(const QString &destination)
     // a file that is no longer there.
     if (m_database.isOpen() && sameFile(destination, m_database.databasePath()))
         throw RuntimeError(DatabaseError::InvalidFileName,
-                           QStringLiteral("'%1' is the database in use; choose another file name.").arg(native(destination)),
+                           tr("'%1' is the database in use; choose another file name.").arg(native(destination)),
                            QStringLiteral("Kodalin"));
 }
 
@@ -309,24 +323,24 @@ void DatabaseSelection::compactDatabase()
 void DatabaseSelection::doCompact()
 {
     const Prompts::Answer answer =
-        m_seams.prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, QStringLiteral("Compact Database"),
-                              QStringLiteral("Are you sure you want to Compact") + crlf + QStringLiteral("this Database?")});
+        m_seams.prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, tr("Compact Database"),
+                              withCrLf(tr("Are you sure you want to Compact\nthis Database?"))});
     if (answer != Prompts::Answer::Yes) {
         showMaintenance();
         return;
     }
-    m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("File Name"), fileNameNote);
-    const QString source = chooseFile(false, QStringLiteral("Select the file to Compact"),
+    m_seams.prompts.inform(Prompts::Icon::Information, tr("File Name"), fileNameNote());
+    const QString source = chooseFile(false, tr("Select the file to Compact"),
                                       DatabaseController::databaseFileName, databaseFilter);
-    const QString destination = chooseFile(true, QStringLiteral("Compacted Database File - Save As"),
+    const QString destination = chooseFile(true, tr("Compacted Database File - Save As"),
                                            QStringLiteral("Ckodalin.mdb"), databaseFilter);
     // An existing file chosen here was confirmed for replacing by the save dialog.
     refuseOpenDestination(destination);
-    runLong(QStringLiteral("Compacting the database..."), [&] { DatabaseMaintenance::compact(source, destination); });
-    m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("Database Compaction Complete"),
-                           joined({QStringLiteral("Database ") + native(source), QString(),
-                                   QStringLiteral(" Compacted to "), QString(), native(destination), QString(),
-                                   selectPrompt}));
+    runLong(tr("Compacting the database..."), [&] { DatabaseMaintenance::compact(source, destination); });
+    m_seams.prompts.inform(Prompts::Icon::Information, tr("Database Compaction Complete"),
+                           joined({tr("Database %1").arg(native(source)), QString(),
+                                   tr(" Compacted to "), QString(), native(destination), QString(),
+                                   selectPrompt()}));
     doDifferentDatabase();
 }
 
@@ -338,35 +352,35 @@ void DatabaseSelection::repairDatabase()
 void DatabaseSelection::doRepair()
 {
     const Prompts::Answer answer =
-        m_seams.prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, QStringLiteral("Repair Database"),
-                              QStringLiteral("Are you sure you want to Repair") + crlf + QStringLiteral("this Database?")});
+        m_seams.prompts.show({Prompts::Icon::Question, Prompts::Buttons::YesNo, 1, tr("Repair Database"),
+                              withCrLf(tr("Are you sure you want to Repair\nthis Database?"))});
     if (answer != Prompts::Answer::Yes) {
         showMaintenance();
         return;
     }
-    m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("File Name"), fileNameNote);
-    const QString path = chooseFile(false, QStringLiteral("Select the file to Repair"),
-                                    DatabaseController::databaseFileName, QStringLiteral("Database Files: .mdb (*.mdb)"));
+    m_seams.prompts.inform(Prompts::Icon::Information, tr("File Name"), fileNameNote());
+    const QString path = chooseFile(false, tr("Select the file to Repair"),
+                                    DatabaseController::databaseFileName, tr("Database Files: .mdb (*.mdb)"));
     DatabaseMaintenance::RepairResult result;
     {
         const BusyCursor busy;
         bool damaged = false;
-        runLong(QStringLiteral("Checking the database..."),
+        runLong(tr("Checking the database..."),
                 [&] { damaged = !DatabaseMaintenance::integrityProblems(path).isEmpty(); });
         // A damaged file is replaced: the page must not keep writing into it.
         if (damaged)
             releaseIfOpen(path);
-        runLong(QStringLiteral("Repairing the database..."), [&] { result = DatabaseMaintenance::repair(path); });
+        runLong(tr("Repairing the database..."), [&] { result = DatabaseMaintenance::repair(path); });
     }
-    QStringList lines = {QStringLiteral("Repair of ") + native(path) + QStringLiteral(" sucessful."), QString()};
+    QStringList lines = {tr("Repair of %1 sucessful.").arg(native(path)), QString()};
     if (!result.wasIntact) {
         // What the salvage brought back, and where the damaged file went.
-        lines << QStringLiteral("%1 records were recovered.").arg(result.salvagedRecords)
-              << QStringLiteral("The damaged file is kept as ") + native(result.damagedCopy) + QLatin1Char('.')
+        lines << tr("%1 records were recovered.").arg(result.salvagedRecords)
+              << tr("The damaged file is kept as %1.").arg(native(result.damagedCopy))
               << QString();
     }
-    lines << selectPrompt;
-    m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("Database Repair Complete"), joined(lines));
+    lines << selectPrompt();
+    m_seams.prompts.inform(Prompts::Icon::Information, tr("Database Repair Complete"), joined(lines));
     doDifferentDatabase();
 }
 
@@ -376,7 +390,7 @@ void DatabaseSelection::releaseIfOpen(const QString &path)
         return;
     if (!m_database.validate(DatabaseController::Action::Close))
         throw RuntimeError(DatabaseError::Locked,
-                           QStringLiteral("'%1' is in use: complete the record on screen first.").arg(native(path)));
+                           tr("'%1' is in use: complete the record on screen first.").arg(native(path)));
     m_database.closeDatabase();
 }
 
@@ -388,14 +402,14 @@ void DatabaseSelection::showLastBackupDate()
         const QDate last = lastBackupDate();
         const QDate next = nextReminderDate();
         if (m_seams.clock.today() < next) {
-            m_seams.prompts.inform(Prompts::Icon::Information, QStringLiteral("Database Back-up Information"),
-                                   joined({QStringLiteral("Your database was last backed up on:"), shownDate(last),
-                                           QString(), QStringLiteral("Your next reminder to Backup will be:"),
+            m_seams.prompts.inform(Prompts::Icon::Information, tr("Database Back-up Information"),
+                                   joined({tr("Your database was last backed up on:"), shownDate(last),
+                                           QString(), tr("Your next reminder to Backup will be:"),
                                            shownDate(next)}));
         } else {
             m_seams.prompts.inform(Prompts::Icon::None, programTitle,
-                                   joined({QStringLiteral("Your database was last backed up on:"), shownDate(last),
-                                           QString(), QStringLiteral("Backup is overdue.  Please backup your data!")}));
+                                   joined({tr("Your database was last backed up on:"), shownDate(last),
+                                           QString(), tr("Backup is overdue.  Please backup your data!")}));
         }
     });
 }

@@ -10,7 +10,7 @@ DataControl::DataControl(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Data1"));
-    setToolTip(toolTipText);
+    setToolTip(toolTipText());
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -30,7 +30,7 @@ DataControl::DataControl(QWidget *parent)
     for (const Spec &spec : specs) {
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(spec.name));
-        b->setToolTip(toolTipText);
+        b->setToolTip(toolTipText());
         b->setIcon(style()->standardIcon(spec.icon));
         b->setAutoRaise(false);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

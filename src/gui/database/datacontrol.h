@@ -16,7 +16,7 @@ public:
     enum class Move { First, Previous, Next, Last };
     Q_ENUM(Move)
 
-    static inline const QString toolTipText = QStringLiteral("Database Control- Moves between Records");
+    static QString toolTipText() { return tr("Database Control- Moves between Records"); }
 
     explicit DataControl(QWidget *parent = nullptr);
 

@@ -20,13 +20,13 @@ QString MaintenanceDialog::introductionText()
 {
     return QStringList{QStringLiteral("              Kodalin"),
                        QString(),
-                       QStringLiteral("Database Selection and Maintaince Screen"),
+                       tr("Database Selection and Maintaince Screen"),
                        QString(),
-                       QStringLiteral("Please select from one of the choices below."),
+                       tr("Please select from one of the choices below."),
                        QString(),
                        QString(),
-                       QStringLiteral("See help for instructions prior to Compacting or"),
-                       QStringLiteral("Repairing your database.")}
+                       tr("See help for instructions prior to Compacting or"),
+                       tr("Repairing your database.")}
         .join(crlf);
 }
 
@@ -35,20 +35,20 @@ MaintenanceDialog::MaintenanceDialog(const QString &lastBackup, std::function<vo
     , m_terminate(std::move(terminate))
 {
     setObjectName(QStringLiteral("frmDialogA"));
-    setWindowTitle(caption);
+    setWindowTitle(caption());
     // Blocks the main window only, so the help window stays usable.
     setWindowModality(Qt::WindowModal);
 
     menuBar = new QMenuBar(this);
-    QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileExit = file->addAction(QStringLiteral("E&xit"));
+    mnuFileExit = file->addAction(tr("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuFileContents = help->addAction(QStringLiteral("&Contents"));
+    mnuFileContents = help->addAction(tr("&Contents"));
     mnuFileContents->setObjectName(QStringLiteral("mnuFileContents"));
-    mnuFileMaintHelp = help->addAction(QStringLiteral("&Maintaince Help"));
+    mnuFileMaintHelp = help->addAction(tr("&Maintaince Help"));
     mnuFileMaintHelp->setObjectName(QStringLiteral("mnuFileMaintHelp"));
 
     background = new GradientBackground(gradientStart(), true, this);
@@ -56,19 +56,19 @@ MaintenanceDialog::MaintenanceDialog(const QString &lastBackup, std::function<vo
     lblOne = label(background, QStringLiteral("lblOne"), QString(introductionText()).replace(crlf, QStringLiteral("\n")));
     lblOne->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(lblOne, 0, 0, 1, 2);
-    cmd1 = button(background, QStringLiteral("cmd1"), QStringLiteral("Different Database"), QStringLiteral("Opens another database"));
-    cmd2 = button(background, QStringLiteral("cmd2"), QStringLiteral("Compact Database"), QStringLiteral("Compacts the Database"));
-    cmd3 = button(background, QStringLiteral("cmd3"), QStringLiteral("Repair Database"), QStringLiteral("Repairs Database"));
-    cmd4 = button(background, QStringLiteral("cmd4"), QStringLiteral("Backup Database"),
-                  QStringLiteral("Performs Backup of Database"));
-    cmd5 = button(background, QStringLiteral("cmd5"), QStringLiteral("Cancel"),
-                  QStringLiteral("Cancels and loads Default Database"));
+    cmd1 = button(background, QStringLiteral("cmd1"), tr("Different Database"), tr("Opens another database"));
+    cmd2 = button(background, QStringLiteral("cmd2"), tr("Compact Database"), tr("Compacts the Database"));
+    cmd3 = button(background, QStringLiteral("cmd3"), tr("Repair Database"), tr("Repairs Database"));
+    cmd4 = button(background, QStringLiteral("cmd4"), tr("Backup Database"),
+                  tr("Performs Backup of Database"));
+    cmd5 = button(background, QStringLiteral("cmd5"), tr("Cancel"),
+                  tr("Cancels and loads Default Database"));
     grid->addWidget(cmd1, 1, 0);
     grid->addWidget(cmd2, 1, 1);
     grid->addWidget(cmd3, 2, 0);
     grid->addWidget(cmd4, 2, 1);
     grid->addWidget(cmd5, 3, 0, 1, 2);
-    Label1 = label(background, QStringLiteral("Label1"), QStringLiteral("Database Last Backed-up on:"));
+    Label1 = label(background, QStringLiteral("Label1"), tr("Database Last Backed-up on:"));
     lblBackDate = label(background, QStringLiteral("lblBackDate"), lastBackup);
     grid->addWidget(Label1, 4, 0);
     grid->addWidget(lblBackDate, 4, 1);

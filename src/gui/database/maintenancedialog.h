@@ -21,7 +21,7 @@ class MaintenanceDialog : public QDialog
 public:
     enum class Command { None, DifferentDatabase, CompactDatabase, RepairDatabase, BackupDatabase, MaintCancel };
 
-    static inline const QString caption = QStringLiteral("Database Selection and Maintaince");
+    static QString caption() { return tr("Database Selection and Maintaince"); }
     static QString introductionText();
     // The background's start colour (red 20, green 225, blue 211), painted
     // from the top downwards.

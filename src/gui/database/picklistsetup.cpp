@@ -95,7 +95,7 @@ void PickListSetup::closeSetup()
     // Nothing is saved here and the combo boxes keep their items until the
     // next start: the user is reminded that the lists still need saving.
     if (m_changed)
-        m_prompts.inform(Prompts::Icon::None, programTitle, reminderText);
+        m_prompts.inform(Prompts::Icon::None, programTitle, reminderText());
 }
 
 void PickListSetup::entryEdited(int list, int entry, const QString &text)

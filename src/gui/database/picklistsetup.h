@@ -19,7 +19,7 @@ class PickListSetup : public QObject
 public:
     static constexpr int listCount = 2;
     static constexpr int entryCount = 15;
-    static inline const QString reminderText = QStringLiteral("Remember to save any changes.");
+    static QString reminderText() { return tr("Remember to save any changes."); }
 
     PickListSetup(DatabasePage *page, SettingsValues &settings, const AppState &state, Prompts &prompts,
                   QObject *parent = nullptr);

@@ -173,7 +173,7 @@ QString RecordFinder::buildCriteria()
 bool RecordFinder::runFind(Step step, const QString &criteria)
 {
     if (!m_database->isOpen())
-        throw RuntimeError(DatabaseError::NoCurrentRecord, QStringLiteral("No current record: no database is open."));
+        throw RuntimeError(DatabaseError::NoCurrentRecord, tr("No current record: no database is open."));
     using Kind = RecordSet::FindKind;
     const Kind kind = step == Step::First      ? Kind::First
                       : step == Step::Previous ? Kind::Previous
@@ -192,7 +192,7 @@ void RecordFinder::findNow()
             return;
         if (m_database->recordSet()->noMatch()) {
             disableFindButtons();
-            m_prompts.inform(Prompts::Icon::Information, programTitle, noRecordsFound);
+            m_prompts.inform(Prompts::Icon::Information, programTitle, noRecordsFound());
             return;
         }
         m_page->m_cmdFindNow->setEnabled(false);
@@ -208,9 +208,9 @@ void RecordFinder::findStep(Step step)
         const QString criteria = buildCriteria();
         if (!runFind(step, criteria) || !m_database->recordSet()->noMatch())
             return;
-        const QString message = step == Step::First      ? noRecordsFound
-                                : step == Step::Previous ? firstRecord
-                                                         : lastOfFoundSet;
+        const QString message = step == Step::First      ? noRecordsFound()
+                                : step == Step::Previous ? firstRecord()
+                                                         : lastOfFoundSet();
         m_prompts.inform(Prompts::Icon::Information, programTitle, message);
     } catch (const RuntimeError &error) {
         m_errors.reportDescription(error);

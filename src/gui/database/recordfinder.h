@@ -33,9 +33,9 @@ public:
 
     enum class Step { First, Previous, Next, Last };
 
-    static inline const QString noRecordsFound = QStringLiteral("No Records Found.");
-    static inline const QString firstRecord = QStringLiteral("First Record");
-    static inline const QString lastOfFoundSet = QStringLiteral("Last record of the Found Set.");
+    static QString noRecordsFound() { return tr("No Records Found."); }
+    static QString firstRecord() { return tr("First Record"); }
+    static QString lastOfFoundSet() { return tr("Last record of the Found Set."); }
 
     // The main window's parts find switches: the window whose height changes,
     // the menu entry mnuDataFind, the toolbar button "Find" and the four

@@ -11,9 +11,9 @@ SaveListWindow::SaveListWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmshowsave"));
-    setWindowTitle(QStringLiteral("Saving Text Files"));
+    setWindowTitle(tr("Saving Text Files"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Saving the following files."), this));
+    layout->addWidget(new QLabel(tr("Saving the following files."), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstsavefile"));
     layout->addWidget(m_list);

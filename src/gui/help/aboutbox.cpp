@@ -20,7 +20,6 @@ using namespace WidgetFactory;
 
 namespace {
 // The program's identity, in one place.
-const QString makerName = QStringLiteral("The Kodalin developers");
 const QString webAddress = QStringLiteral("kodalin:home");
 const QString emailAddress = QStringLiteral("feedback@kodalin.example");
 
@@ -45,8 +44,6 @@ QPixmap emblem(int size, const QColor &tile)
 }
 } // namespace
 
-const QString AboutBox::unavailableText = QStringLiteral("System Information Is Unavailable At This Time");
-
 AboutBox::AboutBox(const QString &versionText, QWidget *parent)
     : QDialog(parent)
     , m_ownPrompts(std::make_unique<MessageBoxPrompts>())
@@ -67,7 +64,7 @@ AboutBox::~AboutBox() = default;
 void AboutBox::build(const QString &versionText)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Kodalin"));
+    setWindowTitle(tr("About Kodalin"));
 
     // Left part: everything the splash shows.
     m_identity = new QWidget(this);
@@ -110,9 +107,9 @@ void AboutBox::build(const QString &versionText)
     m_credits = new CreditsScroller(m_side);
     m_credits->setObjectName(QStringLiteral("ScrollingCredits1"));
     right->addWidget(m_credits, 1);
-    m_ok = button(m_side, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    m_ok = button(m_side, QStringLiteral("cmdOK"), tr("OK"));
     m_ok->setDefault(true);
-    m_sysInfoButton = button(m_side, QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."));
+    m_sysInfoButton = button(m_side, QStringLiteral("cmdSysInfo"), tr("&System Info..."));
     right->addWidget(m_ok);
     right->addWidget(m_sysInfoButton);
 
@@ -163,22 +160,22 @@ void AboutBox::RollCredits()
 void AboutBox::StartSysInfo()
 {
     if (!m_sysInfo.start())
-        m_prompts.inform(Prompts::Icon::None, programTitle, unavailableText);
+        m_prompts.inform(Prompts::Icon::None, programTitle, unavailableText());
 }
 
 QString AboutBox::descriptionText()
 {
     return QStringList{
-        QStringLiteral("Kodalin for Linux, written by the Kodalin developers"),
-        QStringLiteral("Copyright (C) 1999-2026 the Kodalin developers"),
-        QStringLiteral("Web: ") + webAddress,
-        QStringLiteral("E-Mail: ") + emailAddress,
+        tr("Kodalin for Linux, written by the Kodalin developers"),
+        tr("Copyright (C) 1999-2026 the Kodalin developers"),
+        tr("Web: %1").arg(webAddress),
+        tr("E-Mail: %1").arg(emailAddress),
     }.join(QLatin1Char('\n'));
 }
 
 QString AboutBox::disclaimerText()
 {
-    return QStringLiteral(
+    return tr(
         "Warning: Kodalin is provided \"as is\", without warranty of any kind, express or implied. "
         "It types into other programs and changes the clipboard on your behalf: check what it "
         "inserted before you save your work, and keep backups of your text pages and database. "
@@ -189,31 +186,31 @@ QString AboutBox::disclaimerText()
 QString AboutBox::creditsText()
 {
     const QStringList lines{
-        makerName,                                             // 1
+        tr("The Kodalin developers"),                          // 1
         QString(),                                             // 2
-        QStringLiteral("would like to thank the following "),  // 3
-        QStringLiteral("for their help."),                     // 4
+        tr("would like to thank the following "),  // 3
+        tr("for their help."),                     // 4
         QString(),                                             // 5
-        QStringLiteral("The Qt Project (Qt 6)"),               // 6
-        QStringLiteral("The SQLite developers (SQLite)"),      // 7
-        QStringLiteral("The SQLiteCpp contributors"),          // 8
-        QStringLiteral("The X.Org Foundation (Xlib, XTest)"),  // 9
+        tr("The Qt Project (Qt 6)"),               // 6
+        tr("The SQLite developers (SQLite)"),      // 7
+        tr("The SQLiteCpp contributors"),          // 8
+        tr("The X.Org Foundation (Xlib, XTest)"),  // 9
         QString(),                                             // 10
-        QStringLiteral("Libraries by:"),                       // 11
-        QStringLiteral("GLib and GIO, the GNOME Project"),     // 12
+        tr("Libraries by:"),                       // 11
+        tr("GLib and GIO, the GNOME Project"),     // 12
         QStringLiteral("https://www.gtk.org"),                 // 13
-        QStringLiteral("Tray icon: Qt's QSystemTrayIcon"),     // 14
-        QStringLiteral("Rotated label: drawn with QPainter"),  // 15
+        tr("Tray icon: Qt's QSystemTrayIcon"),     // 14
+        tr("Rotated label: drawn with QPainter"),  // 15
         QStringLiteral(" https://www.qt.io"),                  // 16
         QString(),                                             // 17
-        QStringLiteral("Help pages: HTML in QTextBrowser"),    // 18
+        tr("Help pages: HTML in QTextBrowser"),    // 18
         QStringLiteral("https://doc.qt.io"),                   // 19
         QString(),                                             // 20
-        QStringLiteral("Compaction: SQLite's VACUUM INTO"),    // 21
+        tr("Compaction: SQLite's VACUUM INTO"),    // 21
         QStringLiteral("https://sqlite.org"),                  // 22
         QString(),                                             // 23
         webAddress,                                            // 24
-        QStringLiteral("E-Mail to: ") + emailAddress,          // 25
+        tr("E-Mail to: %1").arg(emailAddress),                 // 25
     };
     return lines.join(crlf);
 }

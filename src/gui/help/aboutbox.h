@@ -49,7 +49,7 @@ public:
     static QString descriptionText();
     static QString disclaimerText();
     static QString creditsText();
-    static const QString unavailableText; // "System Information Is Unavailable At This Time"
+    static QString unavailableText() { return tr("System Information Is Unavailable At This Time"); }
 
     QPushButton *okButton() const { return m_ok; }
     QPushButton *systemInfoButton() const { return m_sysInfoButton; }

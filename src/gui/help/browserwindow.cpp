@@ -22,23 +22,29 @@ const QString BrowserWindow::homeAddress = QStringLiteral("kodalin:home");
 const QString BrowserWindow::faqAddress = QStringLiteral("kodalin:faq");
 const QString BrowserWindow::productAddress = QStringLiteral("kodalin:product");
 const QString BrowserWindow::searchAddress = QStringLiteral("https://duckduckgo.com/");
-const QString BrowserWindow::windowCaption = QStringLiteral("Kodalin   Web Browser");
 
 namespace {
 struct ToolButton
 {
     const char *key;
+    const char *caption;
     const char *toolTip;
     QStyle::StandardPixmap icon;
 };
 
 const ToolButton toolButtons[] = {
-    {"Back", "Back", QStyle::SP_ArrowBack},
-    {"Forward", "Forward", QStyle::SP_ArrowForward},
-    {"Stop", "Stop", QStyle::SP_BrowserStop},
-    {"Refresh", "Refresh", QStyle::SP_BrowserReload},
-    {"Home", "Home", QStyle::SP_DirHomeIcon},
-    {"Search", "Search the Internet", QStyle::SP_FileDialogContentsView},
+    {"Back", QT_TRANSLATE_NOOP("BrowserWindow", "Back"), QT_TRANSLATE_NOOP("BrowserWindow", "Back"),
+     QStyle::SP_ArrowBack},
+    {"Forward", QT_TRANSLATE_NOOP("BrowserWindow", "Forward"), QT_TRANSLATE_NOOP("BrowserWindow", "Forward"),
+     QStyle::SP_ArrowForward},
+    {"Stop", QT_TRANSLATE_NOOP("BrowserWindow", "Stop"), QT_TRANSLATE_NOOP("BrowserWindow", "Stop"),
+     QStyle::SP_BrowserStop},
+    {"Refresh", QT_TRANSLATE_NOOP("BrowserWindow", "Refresh"), QT_TRANSLATE_NOOP("BrowserWindow", "Refresh"),
+     QStyle::SP_BrowserReload},
+    {"Home", QT_TRANSLATE_NOOP("BrowserWindow", "Home"), QT_TRANSLATE_NOOP("BrowserWindow", "Home"),
+     QStyle::SP_DirHomeIcon},
+    {"Search", QT_TRANSLATE_NOOP("BrowserWindow", "Search"),
+     QT_TRANSLATE_NOOP("BrowserWindow", "Search the Internet"), QStyle::SP_FileDialogContentsView},
 };
 
 constexpr int captionTickMs = 250;
@@ -56,41 +62,41 @@ BrowserWindow::BrowserWindow(QWidget *parent)
     , m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("frmBrowser"));
-    setWindowTitle(windowCaption);
+    setWindowTitle(windowCaption());
     resize(760, 560);
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->menuAction()->setObjectName(QStringLiteral("mnufile"));
-    QAction *close = file->addAction(QStringLiteral("&Close"));
+    QAction *close = file->addAction(tr("&Close"));
     close->setObjectName(QStringLiteral("mnuclose"));
     connect(close, &QAction::triggered, this, &QWidget::close);
-    QMenu *connections = menuBar()->addMenu(QStringLiteral("&Orvane Connections"));
+    QMenu *connections = menuBar()->addMenu(tr("&Orvane Connections"));
     connections->menuAction()->setObjectName(QStringLiteral("mnuorvanecont"));
     const struct
     {
         const char *caption;
         const char *name;
         const QString &address;
-    } pages[] = {{"Orvane &Home", "mnuorvanehome", homeAddress},
-                 {"FA&Q's", "mnuwebfaq", faqAddress},
-                 {"&Kodalin's Web Page", "mnukodalin", productAddress}};
+    } pages[] = {{QT_TR_NOOP("Orvane &Home"), "mnuorvanehome", homeAddress},
+                 {QT_TR_NOOP("FA&Q's"), "mnuwebfaq", faqAddress},
+                 {QT_TR_NOOP("&Kodalin's Web Page"), "mnukodalin", productAddress}};
     for (const auto &page : pages) {
-        QAction *action = connections->addAction(QString::fromLatin1(page.caption));
+        QAction *action = connections->addAction(tr(page.caption));
         action->setObjectName(QString::fromLatin1(page.name));
         const QString address = page.address;
         connect(action, &QAction::triggered, this, [this, address] { menuPage(address); });
     }
 
-    m_toolBar = addToolBar(QStringLiteral("Navigation"));
+    m_toolBar = addToolBar(tr("Navigation"));
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const ToolButton &b : toolButtons) {
         const QString key = QString::fromLatin1(b.key);
-        QAction *action = m_toolBar->addAction(style()->standardIcon(b.icon), key);
+        QAction *action = m_toolBar->addAction(style()->standardIcon(b.icon), tr(b.caption));
         action->setObjectName(key);
         action->setData(key);
-        action->setToolTip(QString::fromLatin1(b.toolTip));
+        action->setToolTip(tr(b.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { toolbarClicked(key); });
     }
 
@@ -102,7 +108,7 @@ BrowserWindow::BrowserWindow(QWidget *parent)
     auto *addressLayout = new QVBoxLayout(addressPanel);
     addressLayout->setContentsMargins(0, 0, 0, 0);
     addressLayout->setSpacing(1);
-    m_addressLabel = new QLabel(QStringLiteral("&Address:"), addressPanel);
+    m_addressLabel = new QLabel(tr("&Address:"), addressPanel);
     m_addressLabel->setObjectName(QStringLiteral("lblAddress"));
     m_address = new QComboBox(addressPanel);
     m_address->setObjectName(QStringLiteral("cboAddress"));
@@ -209,7 +215,7 @@ void BrowserWindow::navigate(const QString &address)
             m_busy = false;
             pageLoaded();
         } else {
-            statusBar()->showMessage(QStringLiteral("There is no page %1").arg(text));
+            statusBar()->showMessage(tr("There is no page %1").arg(text));
         }
         return;
     }
@@ -242,14 +248,14 @@ void BrowserWindow::toolbarClicked(const QString &key)
     } else if (key == QLatin1String("Stop")) {
         // Pages load in one step, so nothing is ever left half-loaded.
         m_timer.stop();
-        setWindowTitle(m_view->pageName().isEmpty() ? windowCaption : m_view->pageName());
+        setWindowTitle(m_view->pageName().isEmpty() ? windowCaption() : m_view->pageName());
     }
 }
 
 void BrowserWindow::timerTick()
 {
     if (m_busy) {
-        setWindowTitle(QStringLiteral("Working..."));
+        setWindowTitle(tr("Working..."));
         return;
     }
     m_timer.stop();
@@ -287,7 +293,7 @@ void BrowserWindow::handOff(const QUrl &url)
 {
     const QString shown = url.toDisplayString();
     if (m_opener(url))
-        statusBar()->showMessage(QStringLiteral("Opened in your web browser: %1").arg(shown));
+        statusBar()->showMessage(tr("Opened in your web browser: %1").arg(shown));
     else
-        statusBar()->showMessage(QStringLiteral("Your web browser could not open %1").arg(shown));
+        statusBar()->showMessage(tr("Your web browser could not open %1").arg(shown));
 }

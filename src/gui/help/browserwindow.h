@@ -27,7 +27,7 @@ public:
     static const QString faqAddress;     // "kodalin:faq"
     static const QString productAddress; // "kodalin:product"
     static const QString searchAddress;  // the web search the Search button opens
-    static const QString windowCaption;  // "Kodalin   Web Browser"
+    static QString windowCaption() { return tr("Kodalin   Web Browser"); }
 
     explicit BrowserWindow(QWidget *parent = nullptr);
     ~BrowserWindow() override;

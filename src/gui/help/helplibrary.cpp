@@ -75,7 +75,7 @@ HelpLibrary::HelpLibrary()
         QFile source(resourceFolder + file);
         if (!source.open(QIODevice::ReadOnly))
             throw RuntimeError(ErrorNumber::PathFileAccess,
-                               QStringLiteral("The help page %1 is missing from the program").arg(file));
+                               tr("The help page %1 is missing from the program").arg(file));
         const QString html = QString::fromUtf8(source.readAll());
         const QString title = titleOf(html, file);
         m_pages.append(Page{file, title, entry.topic});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,8 @@ constexpr int Maintenance = 51;
 // word search over their text.
 class HelpLibrary
 {
+    Q_DECLARE_TR_FUNCTIONS(HelpLibrary)
+
 public:
     struct Page
     {

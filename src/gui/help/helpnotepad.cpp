@@ -56,7 +56,7 @@ void HelpNotepad::open()
 {
     const Editor editor = locate();
     if (!launch(editor))
-        m_prompts.inform(Prompts::Icon::Critical, programTitle, QStringLiteral("File not found"));
+        m_prompts.inform(Prompts::Icon::Critical, programTitle, tr("File not found"));
     // One second by the clock, to the millisecond, while events go on: the
     // editor needs the time to map its window and take the focus.
     const QDateTime start = m_clock.now();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class Shell;
 // (normally the new editor window).
 class HelpNotepad
 {
+    Q_DECLARE_TR_FUNCTIONS(HelpNotepad)
+
 public:
     struct Editor
     {

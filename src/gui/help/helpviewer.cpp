@@ -14,8 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString windowTitleBase = QStringLiteral("Kodalin Help");
-
 QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QStyle::StandardPixmap icon)
 {
     auto *button = new QToolButton(parent);
@@ -32,12 +30,12 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(windowTitleBase);
+    setWindowTitle(tr("Kodalin Help"));
     resize(860, 600);
 
-    m_contents = toolButton(this, QStringLiteral("cmdHelpContents"), QStringLiteral("&Contents"), QStyle::SP_DirHomeIcon);
-    m_back = toolButton(this, QStringLiteral("cmdHelpBack"), QStringLiteral("&Back"), QStyle::SP_ArrowBack);
-    m_forward = toolButton(this, QStringLiteral("cmdHelpForward"), QStringLiteral("&Forward"), QStyle::SP_ArrowForward);
+    m_contents = toolButton(this, QStringLiteral("cmdHelpContents"), tr("&Contents"), QStyle::SP_DirHomeIcon);
+    m_back = toolButton(this, QStringLiteral("cmdHelpBack"), tr("&Back"), QStyle::SP_ArrowBack);
+    m_forward = toolButton(this, QStringLiteral("cmdHelpForward"), tr("&Forward"), QStyle::SP_ArrowForward);
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
     auto *buttons = new QHBoxLayout;
@@ -49,10 +47,10 @@ HelpViewer::HelpViewer(QWidget *parent)
     auto *side = new QWidget(this);
     auto *sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    auto *searchLabel = new QLabel(QStringLiteral("&Search for:"), side);
+    auto *searchLabel = new QLabel(tr("&Search for:"), side);
     m_search = new QLineEdit(side);
     m_search->setObjectName(QStringLiteral("txtHelpSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Type a word"));
+    m_search->setPlaceholderText(tr("Type a word"));
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
     m_list = new QListWidget(side);
@@ -110,13 +108,13 @@ void HelpViewer::request(int command, int topic)
         const HelpLibrary::Page *page = m_library.pageForTopic(topic);
         if (!page)
             throw RuntimeError(ErrorNumber::InvalidCall,
-                               QStringLiteral("Help topic %1 does not exist in the Kodalin help").arg(topic));
+                               tr("Help topic %1 does not exist in the Kodalin help").arg(topic));
         showPage(page->file);
         present();
         break;
     }
     default:
-        throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("Unknown help command %1").arg(command));
+        throw RuntimeError(ErrorNumber::InvalidCall, tr("Unknown help command %1").arg(command));
     }
 }
 
@@ -134,7 +132,7 @@ void HelpViewer::search(const QString &text)
         item->setData(Qt::UserRole, page.file);
     }
     if (found.isEmpty()) {
-        auto *item = new QListWidgetItem(QStringLiteral("(no page contains these words)"), m_list);
+        auto *item = new QListWidgetItem(tr("(no page contains these words)"), m_list);
         item->setFlags(Qt::NoItemFlags);
     }
 }
@@ -169,7 +167,7 @@ void HelpViewer::present()
 void HelpViewer::pageChanged(const QUrl &url)
 {
     const HelpLibrary::Page *page = m_library.pageForFile(HelpLibrary::fileOf(url));
-    setWindowTitle(page ? windowTitleBase + QStringLiteral(" - ") + page->title : windowTitleBase);
+    setWindowTitle(page ? tr("Kodalin Help - %1").arg(page->title) : tr("Kodalin Help"));
 }
 
 void HelpViewer::openItem(QListWidgetItem *item)

@@ -53,7 +53,7 @@ void AutoStartSetup::setOptionsAvailable(bool available)
 void AutoStartSetup::chooseProgram()
 {
     setOptionsAvailable(true);
-    const auto chosen = m_dialogs.openFile(m_page->window(), {QStringLiteral("Select Program to AutoOpen"),
+    const auto chosen = m_dialogs.openFile(m_page->window(), {tr("Select Program to AutoOpen"),
                                                               m_state.startDir, m_page->m_txtopenprog->text(),
                                                               QStringLiteral("(*.*) (*)")});
     // Cancel keeps the box's text.
@@ -87,11 +87,11 @@ void AutoStartSetup::closeOtherProgram()
     m_page->m_Command1->show();
     m_page->m_cmdfoc->setFocus();
     if (window == 0) {
-        m_prompts.inform(Prompts::Icon::None, programTitle, caption + QStringLiteral(" is not open."));
+        m_prompts.inform(Prompts::Icon::None, programTitle, tr("%1 is not open.").arg(caption));
         return;
     }
     if (!m_desktop.closeWindow(window))
-        m_prompts.inform(Prompts::Icon::None, programTitle, QStringLiteral("Error posting message."));
+        m_prompts.inform(Prompts::Icon::None, programTitle, tr("Error posting message."));
 }
 
 void AutoStartSetup::openAtLoad(const QString &openProgram, bool autoOn)

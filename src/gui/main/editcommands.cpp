@@ -58,7 +58,7 @@ void EditCommands::cut(int member)
 void EditCommands::undo(int member)
 {
     if (!m_hasUndoCopy[std::size_t(slot(member))]) {
-        m_prompts.inform(Prompts::Icon::None, programTitle, QStringLiteral("Unable to Undo."));
+        m_prompts.inform(Prompts::Icon::None, programTitle, tr("Unable to Undo."));
         return;
     }
     PageTextEdit *edit = m_box(member).edit;

@@ -19,14 +19,14 @@ EventCounterPanel::EventCounterPanel(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     // The page's settings column is narrow: labels above their boxes.
     layout->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    m_switch = checkBox(this, QStringLiteral("chkEventON"), QStringLiteral("Event ON"));
+    m_switch = checkBox(this, QStringLiteral("chkEventON"), tr("Event ON"));
     m_event = entryBox(this, QStringLiteral("txtEvent"));
     m_startCount = entryBox(this, QStringLiteral("txtStartCount"));
     m_counter = label(this, QStringLiteral("lblCounter"), QStringLiteral("0"));
-    m_reset = button(this, QStringLiteral("cmdEventReset"), QStringLiteral("Event Reset"));
+    m_reset = button(this, QStringLiteral("cmdEventReset"), tr("Event Reset"));
     layout->addRow(m_switch);
-    layout->addRow(QStringLiteral("Event to  Auto Increase"), m_event);
-    layout->addRow(QStringLiteral("Starting Count"), m_startCount);
-    layout->addRow(QStringLiteral("Cur Count"), m_counter);
+    layout->addRow(tr("Event to  Auto Increase"), m_event);
+    layout->addRow(tr("Starting Count"), m_startCount);
+    layout->addRow(tr("Cur Count"), m_counter);
     layout->addRow(m_reset);
 }

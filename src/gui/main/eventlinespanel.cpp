@@ -16,17 +16,17 @@ EventLinesPanel::EventLinesPanel(QWidget *parent)
     setObjectName(QStringLiteral("picevent2"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_switch = checkBox(this, QStringLiteral("chkEventTwo"), QStringLiteral("Event ON"));
+    m_switch = checkBox(this, QStringLiteral("chkEventTwo"), tr("Event ON"));
     m_lineOne = entryBox(this, QStringLiteral("txtLineOne"));
     m_lineTwo = entryBox(this, QStringLiteral("txtLineTwo"));
     m_lineAuto = entryBox(this, QStringLiteral("txtLineAuto"));
     m_trailer = entryBox(this, QStringLiteral("txtAutoTrailer"));
     layout->addWidget(m_switch);
-    layout->addWidget(new QLabel(QStringLiteral("Event Text Lines 1 and  2"), this));
+    layout->addWidget(new QLabel(tr("Event Text Lines 1 and  2"), this));
     layout->addWidget(m_lineOne);
     layout->addWidget(m_lineTwo);
-    layout->addWidget(new QLabel(QStringLiteral("Event Line"), this));
+    layout->addWidget(new QLabel(tr("Event Line"), this));
     layout->addWidget(m_lineAuto);
-    layout->addWidget(new QLabel(QStringLiteral("Trailer"), this));
+    layout->addWidget(new QLabel(tr("Trailer"), this));
     layout->addWidget(m_trailer);
 }

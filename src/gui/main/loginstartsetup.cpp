@@ -33,6 +33,6 @@ void LoginStartSetup::apply(bool on)
             m_entry.disable();
     } catch (const RuntimeError &error) {
         showState(); // as it really is
-        m_prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Start at login"), error.description());
+        m_prompts.inform(Prompts::Icon::Exclamation, tr("Start at login"), error.description());
     }
 }

@@ -9,66 +9,66 @@ MainMenus::MainMenus(QMenuBar *bar, QWidget *window)
     : QObject(window)
     , m_window(window)
 {
-    addMenu(bar, QStringLiteral("&File"), QStringLiteral("mnuFile"),
-            {{"&Activate AutoOpen", "mnuopen", "Ctrl+Shift+F2"},
-             {"Save &Settings", "mnusavetabs", "Ctrl+S"},
-             {"Save Te&xt", "mnufilesave", "Ctrl+T"},
-             {"Save Both", "mnuSaveBoth", "Ctrl+B"},
+    addMenu(bar, tr("&File"), QStringLiteral("mnuFile"),
+            {{QT_TR_NOOP("&Activate AutoOpen"), "mnuopen", "Ctrl+Shift+F2"},
+             {QT_TR_NOOP("Save &Settings"), "mnusavetabs", "Ctrl+S"},
+             {QT_TR_NOOP("Save Te&xt"), "mnufilesave", "Ctrl+T"},
+             {QT_TR_NOOP("Save Both"), "mnuSaveBoth", "Ctrl+B"},
              {nullptr, "mnufilesep2", nullptr},
-             {"&Print", "mnufileprint", "Ctrl+P"},
+             {QT_TR_NOOP("&Print"), "mnufileprint", "Ctrl+P"},
              {nullptr, "mnufilesep1", nullptr},
-             {"&Close", "mnufileclose", "Ctrl+W"}});
-    addMenu(bar, QStringLiteral("&Edit"), QStringLiteral("mnuedit"),
-            {{"&Undo", "mnueditundo", "Ctrl+Z"},
-             {"&Cut", "mnueditcut", "Ctrl+X"},
-             {"Co&py", "mnueditcopy", "Ctrl+C"},
-             {"&Paste", "mnueditpaste", "Ctrl+V"},
-             {"&Select All", "mnueditselall", "Ctrl+A"},
+             {QT_TR_NOOP("&Close"), "mnufileclose", "Ctrl+W"}});
+    addMenu(bar, tr("&Edit"), QStringLiteral("mnuedit"),
+            {{QT_TR_NOOP("&Undo"), "mnueditundo", "Ctrl+Z"},
+             {QT_TR_NOOP("&Cut"), "mnueditcut", "Ctrl+X"},
+             {QT_TR_NOOP("Co&py"), "mnueditcopy", "Ctrl+C"},
+             {QT_TR_NOOP("&Paste"), "mnueditpaste", "Ctrl+V"},
+             {QT_TR_NOOP("&Select All"), "mnueditselall", "Ctrl+A"},
              {nullptr, "mnueditsep1", nullptr},
-             {"&Auto Insert", "mnueditauto", "Ctrl+M"}});
-    QMenu *data = addMenu(bar, QStringLiteral("&DataBase"), QStringLiteral("mnuData"),
-                          {{"&Undo", "mnuDataUndo", nullptr},
-                           {"Find Record", "mnuDataFind", nullptr},
-                           {"&Add Record", "mnuDataAdd", nullptr},
-                           {"&Delete Record", "mnuDataDelete", nullptr},
-                           {"&Save Record", "mnuDataSave", nullptr}});
-    QMenu *maintenance = data->addMenu(QStringLiteral("Database &Maintaince"));
+             {QT_TR_NOOP("&Auto Insert"), "mnueditauto", "Ctrl+M"}});
+    QMenu *data = addMenu(bar, tr("&DataBase"), QStringLiteral("mnuData"),
+                          {{QT_TR_NOOP("&Undo"), "mnuDataUndo", nullptr},
+                           {QT_TR_NOOP("Find Record"), "mnuDataFind", nullptr},
+                           {QT_TR_NOOP("&Add Record"), "mnuDataAdd", nullptr},
+                           {QT_TR_NOOP("&Delete Record"), "mnuDataDelete", nullptr},
+                           {QT_TR_NOOP("&Save Record"), "mnuDataSave", nullptr}});
+    QMenu *maintenance = data->addMenu(tr("Database &Maintaince"));
     maintenance->setObjectName(QStringLiteral("mnuDataMaint"));
     m_menus.insert(maintenance->objectName(), maintenance);
     m_actions.insert(maintenance->objectName(), maintenance->menuAction());
-    addEntries(maintenance, {{"&Back Up Database", "mnuDataBackUp", nullptr},
-                             {"&Last Back-up Date", "mnuLastBackup", nullptr},
+    addEntries(maintenance, {{QT_TR_NOOP("&Back Up Database"), "mnuDataBackUp", nullptr},
+                             {QT_TR_NOOP("&Last Back-up Date"), "mnuLastBackup", nullptr},
                              {nullptr, "mnuDataMaintSep", nullptr},
-                             {"&Selection and Maintenance...", "mnuDataMaintDialog", nullptr},
-                             {"As&k at Start", "mnuAskAtStart", nullptr}});
+                             {QT_TR_NOOP("&Selection and Maintenance..."), "mnuDataMaintDialog", nullptr},
+                             {QT_TR_NOOP("As&k at Start"), "mnuAskAtStart", nullptr}});
     m_actions.value(QStringLiteral("mnuAskAtStart"))->setCheckable(true);
     data->setEnabled(false);
     m_actions.value(QStringLiteral("mnuDataDelete"))->setEnabled(false);
     m_actions.value(QStringLiteral("mnuDataSave"))->setEnabled(false);
 
-    addMenu(bar, QStringLiteral("&Help") + QString(18, QLatin1Char(' ')), QStringLiteral("mnuhelp"),
-            {{"&Contents", "mnucontents", "F1"},
-             {"&Index", "mnuindex", "F2"},
+    addMenu(bar, tr("&Help") + QString(18, QLatin1Char(' ')), QStringLiteral("mnuhelp"),
+            {{QT_TR_NOOP("&Contents"), "mnucontents", "F1"},
+             {QT_TR_NOOP("&Index"), "mnuindex", "F2"},
              {nullptr, "mnuhelpsep1", nullptr},
-             {"&Orvane WEB", "mnuorvanehomeweb", "F4"},
-             {"&FAQ WEB Page", "mnufaq", "Shift+F1"},
+             {QT_TR_NOOP("&Orvane WEB"), "mnuorvanehomeweb", "F4"},
+             {QT_TR_NOOP("&FAQ WEB Page"), "mnufaq", "Shift+F1"},
              {nullptr, "mnuwebsep", nullptr},
-             {"Open &Notepad", "mnunotebook", nullptr},
+             {QT_TR_NOOP("Open &Notepad"), "mnunotebook", nullptr},
              {nullptr, "mnuhelpsep3", nullptr},
-             {"&About Kodalin", "mnuabout", "F3"}});
+             {QT_TR_NOOP("&About Kodalin"), "mnuabout", "F3"}});
 
     // Opened only by the right mouse button in a text box.
     m_popup = new QMenu(QStringLiteral("poopup"), window);
     m_popup->setObjectName(QStringLiteral("popup"));
     m_menus.insert(m_popup->objectName(), m_popup);
-    addEntries(m_popup, {{"Undo", "mnupopundo", nullptr},
-                         {"Cut", "mnupopcut", nullptr},
-                         {"Copy", "mnupopcopy", nullptr},
-                         {"Paste", "mnupoppaste", nullptr},
-                         {"Select All", "mnupopselall", nullptr},
+    addEntries(m_popup, {{QT_TR_NOOP("Undo"), "mnupopundo", nullptr},
+                         {QT_TR_NOOP("Cut"), "mnupopcut", nullptr},
+                         {QT_TR_NOOP("Copy"), "mnupopcopy", nullptr},
+                         {QT_TR_NOOP("Paste"), "mnupoppaste", nullptr},
+                         {QT_TR_NOOP("Select All"), "mnupopselall", nullptr},
                          {nullptr, "mnupopsep", nullptr},
-                         {"Auto Insertion", "mnupopinsert", nullptr},
-                         {"Print", "mnupopprint", nullptr}});
+                         {QT_TR_NOOP("Auto Insertion"), "mnupopinsert", nullptr},
+                         {QT_TR_NOOP("Print"), "mnupopprint", nullptr}});
 }
 
 QMenu *MainMenus::addMenu(QMenuBar *bar, const QString &caption, const QString &name, std::initializer_list<Entry> entries)
@@ -84,7 +84,7 @@ QMenu *MainMenus::addMenu(QMenuBar *bar, const QString &caption, const QString &
 void MainMenus::addEntries(QMenu *menu, std::initializer_list<Entry> entries)
 {
     for (const Entry &entry : entries) {
-        QAction *action = entry.caption ? menu->addAction(QString::fromUtf8(entry.caption)) : menu->addSeparator();
+        QAction *action = entry.caption ? menu->addAction(tr(entry.caption)) : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(entry.name));
         if (entry.shortcut) {
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));

@@ -15,36 +15,6 @@ struct Button
     QStyle::StandardPixmap icon;
 };
 
-const Button buttons[] = {
-    {"Close", "Misc201", "Close ", MainToolbar::Always, QStyle::SP_DialogCloseButton},
-    {nullptr, "seperator", nullptr, MainToolbar::Always, QStyle::SP_CustomBase},
-    {"Setgs", "Wrench", "Save Settings (Tab Names, etc)", MainToolbar::Text, QStyle::SP_FileDialogDetailedView},
-    {"Text", "Note12", "Save Text Changes", MainToolbar::Text, QStyle::SP_DialogSaveButton},
-    {"Save All", "SaveAll", "Save Both Settings and Text", MainToolbar::Text, QStyle::SP_DriveFDIcon},
-    {nullptr, "", nullptr, MainToolbar::Text, QStyle::SP_CustomBase},
-    {"Undo ", "Undo", "Undo Delete", MainToolbar::Text, QStyle::SP_ArrowBack},
-    {"Sel All", "SelAll", "Select All Text", MainToolbar::Text, QStyle::SP_FileDialogListView},
-    {"Copy", "Copy", "Copy From Text Area", MainToolbar::Text, QStyle::SP_FileDialogContentsView},
-    {"Cut", "Cut", "Cut From Text Area", MainToolbar::Text, QStyle::SP_TrashIcon},
-    {"Paste", "Paste", "Paste To Text Area", MainToolbar::Text, QStyle::SP_FileDialogToParent},
-    {nullptr, "", nullptr, MainToolbar::Text, QStyle::SP_CustomBase},
-    {"Print", "Print", "Print", MainToolbar::Always, QStyle::SP_FileIcon},
-    {nullptr, "", nullptr, MainToolbar::Always, QStyle::SP_CustomBase},
-    {"Help", "Help", "Help", MainToolbar::Database, QStyle::SP_MessageBoxQuestion},
-    {nullptr, "", nullptr, MainToolbar::Database, QStyle::SP_CustomBase},
-    {"Undo", "Cancel", "Undo Database Record Changes", MainToolbar::Database, QStyle::SP_DialogCancelButton},
-    {"Find", "Find", "Database Find", MainToolbar::Database, QStyle::SP_FileDialogContentsView},
-    {"Add New", "AddNew", "Add New Database Record", MainToolbar::Database, QStyle::SP_FileDialogNewFolder},
-    {"Delete", "Delete", "Delete Database Record", MainToolbar::Database, QStyle::SP_TrashIcon},
-    {"Save", "Save", "Save Database", MainToolbar::Database, QStyle::SP_DialogSaveButton},
-    {nullptr, "", nullptr, MainToolbar::Database, QStyle::SP_CustomBase},
-    {nullptr, "", nullptr, MainToolbar::Database, QStyle::SP_CustomBase},
-    {"First", "First", "Finds First Record in the Found Set", MainToolbar::Database, QStyle::SP_MediaSkipBackward},
-    {"Pre", "Pre", "Finds the Previous Record in the Found Set", MainToolbar::Database, QStyle::SP_MediaSeekBackward},
-    {"Next", "Next", "Finds the Next Record in the Found Set", MainToolbar::Database, QStyle::SP_MediaSeekForward},
-    {"Last", "Last", "Finds the Last Record in the Found Set", MainToolbar::Database, QStyle::SP_MediaSkipForward},
-};
-
 // Buttons 7..11 and 13.
 bool inEditGroup(int number)
 {
@@ -58,11 +28,48 @@ MainToolbar::MainToolbar(QWidget *parent)
     setObjectName(QStringLiteral("Toolbar2"));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setMovable(false);
+    // Captions (the toolbar shows them under the icons), keys and tooltips.
+    static const Button buttons[] = {
+        {QT_TR_NOOP("Close"), "Misc201", QT_TR_NOOP("Close "), Always, QStyle::SP_DialogCloseButton},
+        {nullptr, "seperator", nullptr, Always, QStyle::SP_CustomBase},
+        {QT_TR_NOOP("Setgs"), "Wrench", QT_TR_NOOP("Save Settings (Tab Names, etc)"),
+         Text, QStyle::SP_FileDialogDetailedView},
+        {QT_TR_NOOP("Text"), "Note12", QT_TR_NOOP("Save Text Changes"), Text, QStyle::SP_DialogSaveButton},
+        {QT_TR_NOOP("Save All"), "SaveAll", QT_TR_NOOP("Save Both Settings and Text"), Text, QStyle::SP_DriveFDIcon},
+        {nullptr, "", nullptr, Text, QStyle::SP_CustomBase},
+        {QT_TR_NOOP("Undo "), "Undo", QT_TR_NOOP("Undo Delete"), Text, QStyle::SP_ArrowBack},
+        {QT_TR_NOOP("Sel All"), "SelAll", QT_TR_NOOP("Select All Text"), Text, QStyle::SP_FileDialogListView},
+        {QT_TR_NOOP("Copy"), "Copy", QT_TR_NOOP("Copy From Text Area"), Text, QStyle::SP_FileDialogContentsView},
+        {QT_TR_NOOP("Cut"), "Cut", QT_TR_NOOP("Cut From Text Area"), Text, QStyle::SP_TrashIcon},
+        {QT_TR_NOOP("Paste"), "Paste", QT_TR_NOOP("Paste To Text Area"), Text, QStyle::SP_FileDialogToParent},
+        {nullptr, "", nullptr, Text, QStyle::SP_CustomBase},
+        {QT_TR_NOOP("Print"), "Print", QT_TR_NOOP("Print"), Always, QStyle::SP_FileIcon},
+        {nullptr, "", nullptr, Always, QStyle::SP_CustomBase},
+        {QT_TR_NOOP("Help"), "Help", QT_TR_NOOP("Help"), Database, QStyle::SP_MessageBoxQuestion},
+        {nullptr, "", nullptr, Database, QStyle::SP_CustomBase},
+        {QT_TR_NOOP("Undo"), "Cancel", QT_TR_NOOP("Undo Database Record Changes"),
+         Database, QStyle::SP_DialogCancelButton},
+        {QT_TR_NOOP("Find"), "Find", QT_TR_NOOP("Database Find"), Database, QStyle::SP_FileDialogContentsView},
+        {QT_TR_NOOP("Add New"), "AddNew", QT_TR_NOOP("Add New Database Record"),
+         Database, QStyle::SP_FileDialogNewFolder},
+        {QT_TR_NOOP("Delete"), "Delete", QT_TR_NOOP("Delete Database Record"), Database, QStyle::SP_TrashIcon},
+        {QT_TR_NOOP("Save"), "Save", QT_TR_NOOP("Save Database"), Database, QStyle::SP_DialogSaveButton},
+        {nullptr, "", nullptr, Database, QStyle::SP_CustomBase},
+        {nullptr, "", nullptr, Database, QStyle::SP_CustomBase},
+        {QT_TR_NOOP("First"), "First", QT_TR_NOOP("Finds First Record in the Found Set"),
+         Database, QStyle::SP_MediaSkipBackward},
+        {QT_TR_NOOP("Pre"), "Pre", QT_TR_NOOP("Finds the Previous Record in the Found Set"),
+         Database, QStyle::SP_MediaSeekBackward},
+        {QT_TR_NOOP("Next"), "Next", QT_TR_NOOP("Finds the Next Record in the Found Set"),
+         Database, QStyle::SP_MediaSeekForward},
+        {QT_TR_NOOP("Last"), "Last", QT_TR_NOOP("Finds the Last Record in the Found Set"),
+         Database, QStyle::SP_MediaSkipForward},
+    };
     for (const Button &b : buttons) {
         QAction *action = nullptr;
         if (b.caption) {
-            action = addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.caption));
-            action->setToolTip(QString::fromLatin1(b.toolTip));
+            action = addAction(style()->standardIcon(b.icon), tr(b.caption));
+            action->setToolTip(tr(b.toolTip));
             action->setObjectName(QString::fromLatin1(b.key));
             const QString key = QString::fromLatin1(b.key);
             connect(action, &QAction::triggered, this, [this, key] { Q_EMIT buttonClicked(key); });

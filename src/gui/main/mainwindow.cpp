@@ -41,6 +41,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -104,7 +105,7 @@ void MainWindow::buildPages()
 
     m_setup = new SetupPage(m_tabs);
     m_setup->setObjectName(QStringLiteral("PictureTab(6)"));
-    m_tabs->addTab(m_setup, QStringLiteral("Set-Up"));
+    m_tabs->addTab(m_setup, tr("Set-Up"));
 
     auto *templatePanel = new QWidget(m_tabs);
     templatePanel->setObjectName(QStringLiteral("PictureTab(7)"));
@@ -118,7 +119,7 @@ void MainWindow::buildPages()
 
     m_database = new DatabasePage(m_tabs);
     m_database->setObjectName(QStringLiteral("PictureTab(8)"));
-    m_tabs->addTab(m_database, QStringLiteral("DataBase"));
+    m_tabs->addTab(m_database, tr("DataBase"));
 }
 
 TextPage *MainWindow::textPage(int page) const
@@ -205,8 +206,8 @@ void MainWindow::connectCounting()
     onSelected(s->m_optLastActive, nullptr);
     for (PasteKeysBox *keys : s->m_cmbOtherKeys) {
         connect(keys, &PasteKeysBox::invalidKeys, this, [this](const QString &why) {
-            m_services.prompts.inform(Prompts::Icon::Exclamation, QStringLiteral("Paste Keys"),
-                                      why + crlf + QStringLiteral("The keys are left as they were."));
+            m_services.prompts.inform(Prompts::Icon::Exclamation, tr("Paste Keys"),
+                                      why + crlf + tr("The keys are left as they were."));
         });
     }
 
@@ -219,7 +220,7 @@ void MainWindow::connectCounting()
     };
     const auto eventSwitch = [this](QCheckBox *box, int page) {
         return [this, box, page](bool on) {
-            box->setText(on ? QStringLiteral("Event ON") : QStringLiteral("Event OFF"));
+            box->setText(on ? tr("Event ON") : tr("Event OFF"));
             m_services.switches.setOn(page, on);
         };
     };
@@ -491,13 +492,13 @@ void MainWindow::showBackupReminder()
     if (!lastBackup) {
         // An unreadable date counts as today, so it is written back sound.
         settings.setValue(QStringLiteral("BackDate"), ValueConversion::fromDate(today));
-        throw RuntimeError(ErrorNumber::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw RuntimeError(ErrorNumber::TypeMismatch, QCoreApplication::translate("RuntimeError", "Type mismatch"));
     }
     if (settings.backupRem == 1 && today >= lastBackup->addDays(DatabaseSelection::reminderDays))
-        m_services.prompts.inform(Prompts::Icon::Information, QStringLiteral("Back-up Reminder"),
-                                  QStringLiteral("Your last Database back-up was on") + crlf
+        m_services.prompts.inform(Prompts::Icon::Information, tr("Back-up Reminder"),
+                                  tr("Your last Database back-up was on") + crlf
                                       + lastBackup->toString(QStringLiteral("MM/dd/yyyy")) + crlf + crlf
-                                      + QStringLiteral("Please backup your database soon."));
+                                      + tr("Please backup your database soon."));
 }
 
 PageTextEdit *MainWindow::pageBox(int page)
@@ -610,13 +611,13 @@ void MainWindow::load()
         [this] {
             for (QCheckBox *box : {m_eventCounter->eventSwitch(), m_eventLines->eventSwitch()})
                 if (!box->isChecked())
-                    box->setText(QStringLiteral("Event OFF"));
+                    box->setText(tr("Event OFF"));
         },
         // The pages are read by the program, and shown in their boxes when
         // they are to be seen; the boxes lay themselves out when resized.
         [this] { m_currentPage = m_tabs->currentIndex() + 1; },
         [this] { m_services.tracker.setSettingsChanged(0); },
-        [this] { m_status->setPanelText(3, QStringLiteral("Tab - %1").arg(m_currentPage)); },
+        [this] { m_status->setPanelText(3, tr("Tab - %1").arg(m_currentPage)); },
         [this] { m_services.tracker.disableAllSave(); },
         [this] { m_db->positionAtLoad(); },
     });
@@ -646,10 +647,10 @@ void MainWindow::onTabSelected(int page)
             const QSignalBlocker block(m_tabs);
             m_tabs->setCurrentIndex(0);
         }
-        m_status->setPanelText(3, QStringLiteral("Tab - 1 "));
+        m_status->setPanelText(3, tr("Tab - 1 "));
         m_currentPage = 1;
-        m_services.prompts.inform(Prompts::Icon::Information, QStringLiteral("Database Load Error"),
-                                  QStringLiteral("Database is not available") + crlf + QStringLiteral("Selecting Tab 1"));
+        m_services.prompts.inform(Prompts::Icon::Information, tr("Database Load Error"),
+                                  tr("Database is not available") + crlf + tr("Selecting Tab 1"));
         return;
     }
     if (page == setupPage || page == templatePage)
@@ -659,7 +660,7 @@ void MainWindow::onTabSelected(int page)
     const bool database = page == databasePage;
     m_menus->menu(QStringLiteral("mnuData"))->setEnabled(database);
     m_toolbar->showDatabaseGroup(database);
-    m_status->setPanelText(3, QStringLiteral("Tab - ") + m_tabs->tabText(page - 1));
+    m_status->setPanelText(3, tr("Tab - %1").arg(m_tabs->tabText(page - 1)));
 }
 
 void MainWindow::disableEdit()
@@ -680,8 +681,8 @@ void MainWindow::closeProgramSetup()
     m_setup->m_picset1->hide();
     if (m_services.tracker.settingsChanged() >= 1) {
         m_services.tracker.updateSaveReminder();
-        m_services.prompts.inform(Prompts::Icon::Information, QStringLiteral("Reminder"),
-                                  QStringLiteral("Remember to Save Settings."));
+        m_services.prompts.inform(Prompts::Icon::Information, tr("Reminder"),
+                                  tr("Remember to Save Settings."));
     }
 }
 

@@ -13,7 +13,7 @@ PasteKeysBox::PasteKeysBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert); // the user's own keys stay in the box only
     for (const PasteKeys::Choice &choice : PasteKeys::choices())
         addItem(choice.label);
-    setToolTip(QStringLiteral("Keys that make this program paste; or type your own, e.g. ^+v or +{INSERT}"));
+    setToolTip(tr("Keys that make this program paste; or type your own, e.g. ^+v or +{INSERT}"));
     setKeys(m_accepted);
     connect(lineEdit(), &QLineEdit::editingFinished, this, &PasteKeysBox::check);
     connect(this, &QComboBox::activated, this, &PasteKeysBox::check);

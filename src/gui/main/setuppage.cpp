@@ -24,25 +24,25 @@ SetupPage::SetupPage(QWidget *parent)
 {
     auto *grid = new QGridLayout(this);
 
-    auto *insert = frame(this, QStringLiteral("frmautoinsert"), QStringLiteral("Auto Insert Options"),
-                         QStringLiteral("Sets the AutoInsert Options"));
-    m_optVB = option(insert, QStringLiteral("optVB"), QStringLiteral("Visual Basic"), QStringLiteral("Using Visual Basic "));
-    m_optOtherProg = option(insert, QStringLiteral("optOtherProg"), QStringLiteral("Other Program"),
-                          QStringLiteral("Using Other Development Program"));
-    m_optLastActive = option(insert, QStringLiteral("optLastActive"), QStringLiteral("Last active window"),
-                             QStringLiteral("Inserts into the window you used just before Kodalin"));
+    auto *insert = frame(this, QStringLiteral("frmautoinsert"), tr("Auto Insert Options"),
+                         tr("Sets the AutoInsert Options"));
+    m_optVB = option(insert, QStringLiteral("optVB"), QStringLiteral("Visual Basic"), tr("Using Visual Basic "));
+    m_optOtherProg = option(insert, QStringLiteral("optOtherProg"), tr("Other Program"),
+                          tr("Using Other Development Program"));
+    m_optLastActive = option(insert, QStringLiteral("optLastActive"), tr("Last active window"),
+                             tr("Inserts into the window you used just before Kodalin"));
     m_cmbOtherProgName = comboBox(insert, QStringLiteral("cmbOtherProgName"), true,
-                                QStringLiteral("Name of Development Program you are using"));
+                                tr("Name of Development Program you are using"));
     m_cmbOtherProgWin =
-        comboBox(insert, QStringLiteral("cmbOtherProgWin"), true, QStringLiteral("Window Title of Development Progam"));
+        comboBox(insert, QStringLiteral("cmbOtherProgWin"), true, tr("Window Title of Development Progam"));
     m_cmbOtherProgWin->setEnabled(false);
-    m_cmdUpdateAuto = button(insert, QStringLiteral("cmdUpdateAuto"), QStringLiteral("&Update"),
-                           QStringLiteral("Updates  the AutoKodalin Destination "));
+    m_cmdUpdateAuto = button(insert, QStringLiteral("cmdUpdateAuto"), tr("&Update"),
+                           tr("Updates  the AutoKodalin Destination "));
     m_cmdopenset =
-        button(insert, QStringLiteral("cmdopenset"), QStringLiteral("Setup"), QStringLiteral("Opens the AutoInsert Setup Box"));
-    m_lblothername = label(insert, QStringLiteral("lblothername"), QString(), QStringLiteral("Shows Actual AutoInsert Program"));
+        button(insert, QStringLiteral("cmdopenset"), tr("Setup"), tr("Opens the AutoInsert Setup Box"));
+    m_lblothername = label(insert, QStringLiteral("lblothername"), QString(), tr("Shows Actual AutoInsert Program"));
     m_lblothertext =
-        label(insert, QStringLiteral("lblothertext"), QString(), QStringLiteral("Shows Actual AutoInsert Destination"));
+        label(insert, QStringLiteral("lblothertext"), QString(), tr("Shows Actual AutoInsert Destination"));
     m_cmdfoc = button(insert, QStringLiteral("cmdfoc"), QString());
     m_cmdfoc->setFixedSize(Twips::toPixels(255), Twips::toPixels(250));
     {
@@ -60,10 +60,10 @@ SetupPage::SetupPage(QWidget *parent)
     }
     grid->addWidget(insert, 0, 0, 2, 1);
 
-    m_frmerror = frame(this, QStringLiteral("frmerror"), QStringLiteral("Display Error Msg"));
-    m_opterron = option(m_frmerror, QStringLiteral("opterron"), QStringLiteral("Yes"), QStringLiteral("Display all Error Messages"));
+    m_frmerror = frame(this, QStringLiteral("frmerror"), tr("Display Error Msg"));
+    m_opterron = option(m_frmerror, QStringLiteral("opterron"), tr("Yes"), tr("Display all Error Messages"));
     m_opterroff =
-        option(m_frmerror, QStringLiteral("opterroff"), QStringLiteral("No"), QStringLiteral("Do Not display error messages"));
+        option(m_frmerror, QStringLiteral("opterroff"), tr("No"), tr("Do Not display error messages"));
     {
         auto *l = new QHBoxLayout(m_frmerror);
         l->addWidget(m_opterron);
@@ -72,25 +72,25 @@ SetupPage::SetupPage(QWidget *parent)
     m_frmerror->hide();
     grid->addWidget(m_frmerror, 2, 0);
 
-    auto *bar = frame(this, QStringLiteral("frmbuttonbar"), QStringLiteral("Button Bar"),
-                      QStringLiteral("Main Button Bar Display"));
+    auto *bar = frame(this, QStringLiteral("frmbuttonbar"), tr("Button Bar"),
+                      tr("Main Button Bar Display"));
     m_opthorizontal =
-        option(bar, QStringLiteral("opthorizontal"), QStringLiteral("Horizontal"), QStringLiteral("Button Bar Horizontal"));
-    m_optvertical = option(bar, QStringLiteral("optvertical"), QStringLiteral("Vertical"), QStringLiteral("Button Bar Vertical"));
+        option(bar, QStringLiteral("opthorizontal"), tr("Horizontal"), tr("Button Bar Horizontal"));
+    m_optvertical = option(bar, QStringLiteral("optvertical"), tr("Vertical"), tr("Button Bar Vertical"));
     m_chkSaveNewPos = checkBox(bar, QStringLiteral("chkSaveNewPos"), QString());
     {
         auto *l = new QGridLayout(bar);
         l->addWidget(m_opthorizontal, 0, 0);
         l->addWidget(m_optvertical, 1, 0);
         l->addWidget(m_chkSaveNewPos, 2, 0);
-        l->addWidget(new QLabel(QStringLiteral("Save Pos?"), bar), 2, 1);
+        l->addWidget(new QLabel(tr("Save Pos?"), bar), 2, 1);
     }
     grid->addWidget(bar, 0, 1);
 
-    auto *onTop = frame(this, QStringLiteral("frmontop"), QStringLiteral("Always on Top"),
-                        QStringLiteral("Turns Always On Top Feature On or Off"));
-    m_optontop = option(onTop, QStringLiteral("optontop"), QStringLiteral("Yes"));
-    m_optnottop = option(onTop, QStringLiteral("optnottop"), QStringLiteral("No"));
+    auto *onTop = frame(this, QStringLiteral("frmontop"), tr("Always on Top"),
+                        tr("Turns Always On Top Feature On or Off"));
+    m_optontop = option(onTop, QStringLiteral("optontop"), tr("Yes"));
+    m_optnottop = option(onTop, QStringLiteral("optnottop"), tr("No"));
     {
         auto *l = new QHBoxLayout(onTop);
         l->addWidget(m_optontop);
@@ -98,18 +98,18 @@ SetupPage::SetupPage(QWidget *parent)
     }
     grid->addWidget(onTop, 1, 1);
 
-    auto *autoStart = frame(this, QStringLiteral("frmautostart"), QStringLiteral("Auto Start"),
-                            QStringLiteral("Select the Program you want  to Start"));
-    m_optautoon = option(autoStart, QStringLiteral("optautoon"), QStringLiteral("On"), QStringLiteral("Auto Start is ON"));
-    m_optautooff = option(autoStart, QStringLiteral("optautooff"), QStringLiteral("Off"), QStringLiteral("Auto Start Is OFF"));
+    auto *autoStart = frame(this, QStringLiteral("frmautostart"), tr("Auto Start"),
+                            tr("Select the Program you want  to Start"));
+    m_optautoon = option(autoStart, QStringLiteral("optautoon"), tr("On"), tr("Auto Start is ON"));
+    m_optautooff = option(autoStart, QStringLiteral("optautooff"), tr("Off"), tr("Auto Start Is OFF"));
     m_txtopenprog = entryBox(autoStart, QStringLiteral("txtopenprog"),
-                           QStringLiteral("Program to AutoStart when Kodalin starts up"));
-    m_cmdopen = button(autoStart, QStringLiteral("cmdopen"), QStringLiteral("Set-up Auto Start Program"),
-                     QStringLiteral("Opens the File Open Dialog Box"));
-    m_Command1 = button(autoStart, QStringLiteral("Command1"), QStringLiteral("Start Prog."),
-                      QStringLiteral("Manually start the Other Program"));
-    m_Command2 = button(autoStart, QStringLiteral("Command2"), QStringLiteral("Close Other"),
-                      QStringLiteral("Closes the Program started by AutoStart"));
+                           tr("Program to AutoStart when Kodalin starts up"));
+    m_cmdopen = button(autoStart, QStringLiteral("cmdopen"), tr("Set-up Auto Start Program"),
+                     tr("Opens the File Open Dialog Box"));
+    m_Command1 = button(autoStart, QStringLiteral("Command1"), tr("Start Prog."),
+                      tr("Manually start the Other Program"));
+    m_Command2 = button(autoStart, QStringLiteral("Command2"), tr("Close Other"),
+                      tr("Closes the Program started by AutoStart"));
     m_Command2->setEnabled(false);
     {
         auto *l = new QGridLayout(autoStart);
@@ -122,10 +122,10 @@ SetupPage::SetupPage(QWidget *parent)
     }
     grid->addWidget(autoStart, 2, 1);
 
-    m_chkBackupReminder = checkBox(this, QStringLiteral("chkBackupReminder"), QStringLiteral("Back-up Reminder"));
+    m_chkBackupReminder = checkBox(this, QStringLiteral("chkBackupReminder"), tr("Back-up Reminder"));
     grid->addWidget(m_chkBackupReminder, 3, 0);
-    m_chkStartAtLogin = checkBox(this, QStringLiteral("chkStartAtLogin"), QStringLiteral("Start Kodalin at login"),
-                                 QStringLiteral("Starts Kodalin when you log in to the desktop"));
+    m_chkStartAtLogin = checkBox(this, QStringLiteral("chkStartAtLogin"), tr("Start Kodalin at login"),
+                                 tr("Starts Kodalin when you log in to the desktop"));
     grid->addWidget(m_chkStartAtLogin, 4, 0);
     m_Label21 = label(this, QStringLiteral("Label21"), QStringLiteral("Orvane"));
     m_Label13 = label(this, QStringLiteral("Label13"), QStringLiteral("Kodalin"));
@@ -140,9 +140,9 @@ SetupPage::SetupPage(QWidget *parent)
     m_picset1->setAutoFillBackground(true);
     {
         auto *l = new QGridLayout(m_picset1);
-        l->addWidget(new QLabel(QStringLiteral("Other Program Name"), m_picset1), 0, 0);
-        l->addWidget(new QLabel(QStringLiteral("Window Text of Other Program"), m_picset1), 0, 1);
-        l->addWidget(new QLabel(QStringLiteral("Paste Keys"), m_picset1), 0, 2);
+        l->addWidget(new QLabel(tr("Other Program Name"), m_picset1), 0, 0);
+        l->addWidget(new QLabel(tr("Window Text of Other Program"), m_picset1), 0, 1);
+        l->addWidget(new QLabel(tr("Paste Keys"), m_picset1), 0, 2);
         for (int i = 0; i < 6; ++i) {
             m_txtOtherPrg[i] = entryBox(m_picset1, QStringLiteral("txtOtherPrg%1").arg(i + 1));
             m_txtOtherText[i] = entryBox(m_picset1, QStringLiteral("txtOtherText%1").arg(i + 1));
@@ -152,10 +152,10 @@ SetupPage::SetupPage(QWidget *parent)
             m_cmbOtherKeys[i]->setObjectName(QStringLiteral("cmbOtherKeys%1").arg(i + 1));
             l->addWidget(m_cmbOtherKeys[i], i + 1, 2);
         }
-        m_cmdsaveotherprog = button(m_picset1, QStringLiteral("cmdsaveotherprog"), QStringLiteral("Save and Update"),
-                                  QStringLiteral("Saves Settings, Updates Combo Boxes and Closes this window"));
+        m_cmdsaveotherprog = button(m_picset1, QStringLiteral("cmdsaveotherprog"), tr("Save and Update"),
+                                  tr("Saves Settings, Updates Combo Boxes and Closes this window"));
         m_cmdcloseset =
-            button(m_picset1, QStringLiteral("cmdcloseset"), QStringLiteral("Close "), QStringLiteral("Closes this window only"));
+            button(m_picset1, QStringLiteral("cmdcloseset"), tr("Close "), tr("Closes this window only"));
         l->addWidget(m_cmdsaveotherprog, 7, 0);
         l->addWidget(m_cmdcloseset, 7, 1);
     }

@@ -22,15 +22,15 @@ TextPage::TextPage(int page, QWidget *parent)
     m_settings->setObjectName(QStringLiteral("picsettings%1").arg(page));
     m_settingsLayout->setContentsMargins(4, 4, 4, 4);
 
-    m_settingsLayout->addWidget(new QLabel(QStringLiteral("Tab/Button Caption"), m_settings));
+    m_settingsLayout->addWidget(new QLabel(tr("Tab/Button Caption"), m_settings));
     m_caption = entryBox(m_settings, QStringLiteral("txttab%1name").arg(page),
-                         QStringLiteral("Text that appears in the tab and the button bar.  Limited to 5 characters."));
+                         tr("Text that appears in the tab and the button bar.  Limited to 5 characters."));
     m_caption->setMaxLength(5);
     m_settingsLayout->addWidget(m_caption);
 
-    m_settingsLayout->addWidget(new QLabel(QStringLiteral("Tab %1 Tool Tip").arg(page), m_settings));
+    m_settingsLayout->addWidget(new QLabel(tr("Tab %1 Tool Tip").arg(page), m_settings));
     m_toolTip = entryBox(m_settings, QStringLiteral("txttab%1tool").arg(page),
-                         QStringLiteral("Tool Tip that appears when mouse is held over Button Bar button."));
+                         tr("Tool Tip that appears when mouse is held over Button Bar button."));
     m_settingsLayout->addWidget(m_toolTip);
 
     m_fontName = label(m_settings, QStringLiteral("lblfont%1").arg(page), QString());
@@ -40,9 +40,9 @@ TextPage::TextPage(int page, QWidget *parent)
 
     // Page 2's font button has always been named differently.
     const QString fontName = page == 2 ? QStringLiteral("cmdfonts2") : QStringLiteral("cmdfont%1").arg(page);
-    m_font = button(m_settings, fontName, QStringLiteral("Fonts"), QStringLiteral("Changes the Font and Size"));
-    m_indent = button(m_settings, QStringLiteral("cmdindent%1").arg(page), QStringLiteral("Indent"),
-                      QStringLiteral("Indents the Text"));
+    m_font = button(m_settings, fontName, tr("Fonts"), tr("Changes the Font and Size"));
+    m_indent = button(m_settings, QStringLiteral("cmdindent%1").arg(page), tr("Indent"),
+                      tr("Indents the Text"));
     m_settingsLayout->addWidget(m_font);
     m_settingsLayout->addWidget(m_indent);
     m_settingsLayout->addStretch(1);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/database/criteria.h"
 
+#include "platform/database/criteriafunctions.h"
 #include "platform/database/databaseerrors.h"
 #include "platform/database/likepattern.h"
 #include "platform/database/sqliteerror.h"
 #include "platform/runtimeerror.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <algorithm>
+#include <memory>
 
 struct Criteria::Node
 {
@@ -18,14 +23,11 @@ struct Criteria::Node
     bool negated = false; // NOT LIKE, IS NOT NULL
     int field = -1;
     QString literal;
-    std::optional<LikePattern> pattern;
     std::shared_ptr<const Node> left;
     std::shared_ptr<const Node> right;
 };
 
 namespace {
-
-enum class Truth { False, True, Null };
 
 struct Token
 {
@@ -57,17 +59,17 @@ public:
     {
         if (m_text.trimmed().isEmpty()) {
             throw RuntimeError(DatabaseError::CriteriaSyntax,
-                               QStringLiteral("The criteria expression is empty: expected a field name, an "
-                                              "operator and a quoted text, e.g. Function1 = 'abc'."),
+                               Criteria::tr("The criteria expression is empty: expected a field name, an "
+                                            "operator and a quoted text, e.g. Function1 = 'abc'."),
                                databaseErrorSource());
         }
         advance();
         auto root = parseOr();
         if (m_token.kind == Token::Kind::CloseParen)
-            syntaxError(QStringLiteral("the ')' at position %1 has no matching '('").arg(m_token.position + 1));
+            syntaxError(Criteria::tr("the ')' at position %1 has no matching '('").arg(m_token.position + 1));
         if (m_token.kind != Token::Kind::End) {
-            syntaxError(QStringLiteral("unexpected \"%1\" after the end of the expression; a text that "
-                                       "contains a quote must double it ('')")
+            syntaxError(Criteria::tr("unexpected \"%1\" after the end of the expression; a text that "
+                                     "contains a quote must double it ('')")
                             .arg(m_text.mid(m_token.position)));
         }
         return root;
@@ -88,7 +90,7 @@ private:
     [[noreturn]] void syntaxError(const QString &detail) const
     {
         throw RuntimeError(DatabaseError::CriteriaSyntax,
-                           QStringLiteral("Syntax error in criteria expression '%1': %2.").arg(m_text, detail),
+                           Criteria::tr("Syntax error in criteria expression '%1': %2.").arg(m_text, detail),
                            databaseErrorSource());
     }
 
@@ -96,9 +98,9 @@ private:
     {
         switch (token.kind) {
         case Token::Kind::End:
-            return QStringLiteral("the end of the expression");
+            return Criteria::tr("the end of the expression");
         case Token::Kind::Text:
-            return QStringLiteral("the text '%1'").arg(token.text);
+            return Criteria::tr("the text '%1'").arg(token.text);
         default:
             return QStringLiteral("\"%1\"").arg(token.text);
         }
@@ -125,10 +127,10 @@ private:
             ++m_pos;
             while (true) {
                 if (m_pos >= n) {
-                    syntaxError(QStringLiteral("the text starting at position %1 (%2) has no closing %3")
+                    syntaxError(Criteria::tr("the text starting at position %1 (%2) has no closing %3")
                                     .arg(start + 1)
                                     .arg(m_text.mid(start))
-                                    .arg(c == u'\'' ? QStringLiteral("single quote") : QStringLiteral("double quote")));
+                                    .arg(c == u'\'' ? Criteria::tr("single quote") : Criteria::tr("double quote")));
                 }
                 const QChar d = m_text.at(m_pos++);
                 if (d == c) {
@@ -145,7 +147,7 @@ private:
         } else if (c == u'[') {
             const int close = m_text.indexOf(u']', m_pos + 1);
             if (close < 0)
-                syntaxError(QStringLiteral("the '[' at position %1 has no closing ']'").arg(start + 1));
+                syntaxError(Criteria::tr("the '[' at position %1 has no closing ']'").arg(start + 1));
             m_token = {Token::Kind::BracketName, m_text.mid(m_pos + 1, close - m_pos - 1).trimmed(), start};
             m_pos = close + 1;
         } else if (isNameStart(c)) {
@@ -185,7 +187,7 @@ private:
     void enterLevel()
     {
         if (++m_nesting > maximumNesting)
-            syntaxError(QStringLiteral("the expression nests NOT and parentheses more than %1 levels deep")
+            syntaxError(Criteria::tr("the expression nests NOT and parentheses more than %1 levels deep")
                             .arg(maximumNesting));
     }
 
@@ -231,13 +233,13 @@ private:
             advance();
             NodePtr inner = parseOr();
             if (m_token.kind != Token::Kind::CloseParen)
-                syntaxError(QStringLiteral("the '(' at position %1 is not closed").arg(open + 1));
+                syntaxError(Criteria::tr("the '(' at position %1 is not closed").arg(open + 1));
             advance();
             --m_nesting;
             return inner;
         }
         if (++m_conditions > maximumConditions)
-            syntaxError(QStringLiteral("the expression has more than %1 conditions").arg(maximumConditions));
+            syntaxError(Criteria::tr("the expression has more than %1 conditions").arg(maximumConditions));
         return parseComparison();
     }
 
@@ -253,8 +255,8 @@ private:
     [[noreturn]] void unknownField(const QString &name) const
     {
         throw RuntimeError(DatabaseError::FieldNotInCriteria,
-                           QStringLiteral("The database engine does not recognize '%1' as a valid field name in "
-                                          "criteria expression '%2'; the fields are %3.")
+                           Criteria::tr("The database engine does not recognize '%1' as a valid field name in "
+                                        "criteria expression '%2'; the fields are %3.")
                                .arg(name, m_text, m_fieldNames.join(QStringLiteral(", "))),
                            databaseErrorSource());
     }
@@ -268,24 +270,24 @@ private:
         }
         if (m_token.kind == Token::Kind::Number) {
             throw RuntimeError(DatabaseError::CriteriaTypeMismatch,
-                               QStringLiteral("Data type mismatch in criteria expression '%1': the fields hold "
-                                              "text, so %2 must be quoted ('%2').")
+                               Criteria::tr("Data type mismatch in criteria expression '%1': the fields hold "
+                                            "text, so %2 must be quoted ('%2').")
                                    .arg(m_text, m_token.text),
                                databaseErrorSource());
         }
         if (m_token.kind == Token::Kind::Name || m_token.kind == Token::Kind::BracketName) {
             if (fieldIndex(m_token) < 0)
                 unknownField(m_token.text);
-            syntaxError(QStringLiteral("a field can only be compared with a quoted text, not with the field '%1'")
+            syntaxError(Criteria::tr("a field can only be compared with a quoted text, not with the field '%1'")
                             .arg(m_token.text));
         }
-        syntaxError(QStringLiteral("expected a quoted text after %1, found %2").arg(after, describe(m_token)));
+        syntaxError(Criteria::tr("expected a quoted text after %1, found %2").arg(after, describe(m_token)));
     }
 
     NodePtr parseComparison()
     {
         if (m_token.kind != Token::Kind::Name && m_token.kind != Token::Kind::BracketName) {
-            syntaxError(QStringLiteral("expected a field name at position %1, found %2")
+            syntaxError(Criteria::tr("expected a field name at position %1, found %2")
                             .arg(m_token.position + 1)
                             .arg(describe(m_token)));
         }
@@ -317,7 +319,7 @@ private:
         if (isKeyword(m_token, "NOT")) {
             advance();
             if (!isKeyword(m_token, "LIKE"))
-                syntaxError(QStringLiteral("expected LIKE after NOT, found %1").arg(describe(m_token)));
+                syntaxError(Criteria::tr("expected LIKE after NOT, found %1").arg(describe(m_token)));
             node->negated = true;
         }
         if (isKeyword(m_token, "LIKE")) {
@@ -325,9 +327,8 @@ private:
             node->kind = Node::Kind::Like;
             node->literal = takeLiteral(QStringLiteral("LIKE"));
             QString why;
-            node->pattern = LikePattern::compile(node->literal, &why);
-            if (!node->pattern)
-                syntaxError(QStringLiteral("invalid LIKE pattern '%1': %2").arg(node->literal, why));
+            if (!LikePattern::compile(node->literal, &why))
+                syntaxError(Criteria::tr("invalid LIKE pattern '%1': %2").arg(node->literal, why));
             return node;
         }
         if (isKeyword(m_token, "IS")) {
@@ -338,18 +339,18 @@ private:
                 advance();
             }
             if (!isKeyword(m_token, "NULL"))
-                syntaxError(QStringLiteral("expected NULL after IS, found %1").arg(describe(m_token)));
+                syntaxError(Criteria::tr("expected NULL after IS, found %1").arg(describe(m_token)));
             advance();
             return node;
         }
 
         if (m_token.kind == Token::Kind::End) {
-            syntaxError(QStringLiteral("the field '%1' is not followed by an operator; use =, <>, <, >, <=, >=, "
-                                       "LIKE or NOT LIKE and a quoted text")
+            syntaxError(Criteria::tr("the field '%1' is not followed by an operator; use =, <>, <, >, <=, >=, "
+                                     "LIKE or NOT LIKE and a quoted text")
                             .arg(fieldToken.text));
         }
-        syntaxError(QStringLiteral("%1 after '%2' is not a comparison operator; use =, <>, <, >, <=, >=, LIKE or "
-                                   "NOT LIKE")
+        syntaxError(Criteria::tr("%1 after '%2' is not a comparison operator; use =, <>, <, >, <=, >=, LIKE or "
+                                 "NOT LIKE")
                         .arg(describe(m_token), fieldToken.text));
     }
 
@@ -362,59 +363,165 @@ private:
     int m_conditions = 0;
 };
 
-Truth evaluate(const Criteria::Node &node, const Criteria::Values &values)
+// A field name from the fixed list, quoted as an SQL identifier.
+QString quotedName(QString name)
 {
-    using Node = Criteria::Node;
-    switch (node.kind) {
-    case Node::Kind::Compare: {
-        const auto &value = values[size_t(node.field)];
-        if (!value)
-            return Truth::Null;
-        const int c = QString::compare(*value, node.literal, Qt::CaseInsensitive);
-        bool result = false;
-        switch (node.op) {
-        case Node::Op::Equal: result = c == 0; break;
-        case Node::Op::NotEqual: result = c != 0; break;
-        case Node::Op::Less: result = c < 0; break;
-        case Node::Op::Greater: result = c > 0; break;
-        case Node::Op::LessEqual: result = c <= 0; break;
-        case Node::Op::GreaterEqual: result = c >= 0; break;
-        }
-        return result ? Truth::True : Truth::False;
-    }
-    case Node::Kind::Like: {
-        const auto &value = values[size_t(node.field)];
-        if (!value)
-            return Truth::Null;
-        return node.pattern->matches(*value) != node.negated ? Truth::True : Truth::False;
-    }
-    case Node::Kind::IsNull:
-        return values[size_t(node.field)].has_value() == node.negated ? Truth::True : Truth::False;
-    case Node::Kind::Not: {
-        const Truth inner = evaluate(*node.left, values);
-        return inner == Truth::Null ? Truth::Null : (inner == Truth::True ? Truth::False : Truth::True);
-    }
-    case Node::Kind::And: {
-        const Truth a = evaluate(*node.left, values);
-        if (a == Truth::False)
-            return Truth::False;
-        const Truth b = evaluate(*node.right, values);
-        if (b == Truth::False)
-            return Truth::False;
-        return (a == Truth::Null || b == Truth::Null) ? Truth::Null : Truth::True;
-    }
-    case Node::Kind::Or: {
-        const Truth a = evaluate(*node.left, values);
-        if (a == Truth::True)
-            return Truth::True;
-        const Truth b = evaluate(*node.right, values);
-        if (b == Truth::True)
-            return Truth::True;
-        return (a == Truth::Null || b == Truth::Null) ? Truth::Null : Truth::False;
-    }
-    }
-    return Truth::Null;
+    name.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + name + u'"';
 }
+
+// Writes a parsed criteria as SQL. NOT goes down to the comparisons (De
+// Morgan holds in three-valued logic, and NOT NOT x is x), a run of AND or of
+// OR becomes one flat list, and only OR inside AND needs parentheses. So a
+// condition keeps within SQLite's fixed limits: its parser's stack (about 100
+// entries, some five per level of parentheses), hence maximumParentheses, and
+// an expression depth of 1000, hence lists of at most chunk items.
+class SqlWriter
+{
+public:
+    static constexpr int maximumParentheses = 15;
+
+    SqlWriter(const QStringList &fieldNames, std::vector<std::string> &parameters)
+        : m_fieldNames(fieldNames)
+        , m_parameters(parameters)
+    {
+    }
+
+    struct Piece
+    {
+        std::string sql;
+        int parentheses = 0; // deepest nesting inside
+        Criteria::Node::Kind kind = Criteria::Node::Kind::Compare; // And / Or for a list
+    };
+
+    Piece write(const Criteria::Node &node, bool negated)
+    {
+        using Kind = Criteria::Node::Kind;
+        const Criteria::Node *n = &node;
+        while (n->kind == Kind::Not) {
+            negated = !negated;
+            n = n->left.get();
+        }
+        switch (n->kind) {
+        case Kind::And:
+        case Kind::Or:
+            return writeList(*n, negated);
+        case Kind::Compare:
+            return {QStringLiteral("CAST(%1 AS TEXT) %2 %3 COLLATE %4")
+                        .arg(column(n->field), comparison(n->op, negated), parameter(n->literal),
+                             QLatin1String(CriteriaFunctions::textCollation))
+                        .toStdString()};
+        case Kind::Like:
+            return {QStringLiteral("%1%2(%3, %4)")
+                        .arg(n->negated != negated ? QStringLiteral("NOT ") : QString(),
+                             QLatin1String(CriteriaFunctions::likeFunction), column(n->field), parameter(n->literal))
+                        .toStdString()};
+        case Kind::IsNull:
+            return {QStringLiteral("%1 IS %2NULL")
+                        .arg(column(n->field), n->negated != negated ? QStringLiteral("NOT ") : QString())
+                        .toStdString()};
+        case Kind::Not:
+            break;
+        }
+        return {};
+    }
+
+private:
+    using Node = Criteria::Node;
+    static constexpr size_t chunk = 32;
+
+    // The kind a node has once NOT has been taken into it.
+    static Node::Kind listKind(const Node &node, bool negated)
+    {
+        if (!negated)
+            return node.kind;
+        return node.kind == Node::Kind::And ? Node::Kind::Or : Node::Kind::And;
+    }
+
+    void collect(const Node &node, bool negated, Node::Kind kind, std::vector<Piece> &items)
+    {
+        const Node *n = &node;
+        while (n->kind == Node::Kind::Not) {
+            negated = !negated;
+            n = n->left.get();
+        }
+        if ((n->kind == Node::Kind::And || n->kind == Node::Kind::Or) && listKind(*n, negated) == kind) {
+            collect(*n->left, negated, kind, items);
+            collect(*n->right, negated, kind, items);
+        } else {
+            items.push_back(write(*n, negated));
+        }
+    }
+
+    Piece writeList(const Node &node, bool negated)
+    {
+        const Node::Kind kind = listKind(node, negated);
+        std::vector<Piece> items;
+        collect(node, negated, kind, items);
+        return join(std::move(items), kind);
+    }
+
+    Piece join(std::vector<Piece> items, Node::Kind kind)
+    {
+        if (items.size() > chunk) {
+            std::vector<Piece> groups;
+            for (size_t i = 0; i < items.size(); i += chunk) {
+                const auto end = items.begin() + qsizetype(std::min(items.size(), i + chunk));
+                groups.push_back(join(std::vector<Piece>(std::make_move_iterator(items.begin() + qsizetype(i)),
+                                                         std::make_move_iterator(end)),
+                                      kind));
+            }
+            items = std::move(groups);
+        }
+        Piece result{std::string(), 0, kind};
+        const char *op = kind == Node::Kind::And ? " AND " : " OR ";
+        for (size_t i = 0; i < items.size(); ++i) {
+            Piece &item = items[i];
+            if (i > 0)
+                result.sql += op;
+            // AND binds more tightly than OR: only a list of the same kind
+            // (a chunk) or OR inside AND needs parentheses.
+            const bool parenthesize = item.kind == kind || (kind == Node::Kind::And && item.kind == Node::Kind::Or);
+            if (parenthesize) {
+                result.sql += '(';
+                result.sql += item.sql;
+                result.sql += ')';
+                result.parentheses = std::max(result.parentheses, item.parentheses + 1);
+            } else {
+                result.sql += item.sql;
+                result.parentheses = std::max(result.parentheses, item.parentheses);
+            }
+        }
+        return result;
+    }
+
+    QString column(int field) const
+    {
+        return quotedName(m_fieldNames.at(field));
+    }
+
+    static QString comparison(Node::Op op, bool negated)
+    {
+        switch (op) {
+        case Node::Op::Equal: return negated ? QStringLiteral("<>") : QStringLiteral("=");
+        case Node::Op::NotEqual: return negated ? QStringLiteral("=") : QStringLiteral("<>");
+        case Node::Op::Less: return negated ? QStringLiteral(">=") : QStringLiteral("<");
+        case Node::Op::Greater: return negated ? QStringLiteral("<=") : QStringLiteral(">");
+        case Node::Op::LessEqual: return negated ? QStringLiteral(">") : QStringLiteral("<=");
+        case Node::Op::GreaterEqual: return negated ? QStringLiteral("<") : QStringLiteral(">=");
+        }
+        return QStringLiteral("=");
+    }
+
+    QString parameter(const QString &literal)
+    {
+        m_parameters.push_back(literal.toStdString());
+        return QStringLiteral("?%1").arg(m_parameters.size());
+    }
+
+    const QStringList &m_fieldNames;
+    std::vector<std::string> &m_parameters;
+};
 
 } // namespace
 
@@ -422,13 +529,47 @@ Criteria Criteria::parse(const QString &text, const QStringList &fieldNames)
 {
     Parser parser(text, fieldNames);
     Criteria result;
-    result.m_root = parser.parse();
+    const std::shared_ptr<const Node> root = parser.parse();
     result.m_text = text;
+    result.m_fieldNames = fieldNames;
     result.m_fields = parser.fields();
+    SqlWriter writer(fieldNames, result.m_parameters);
+    const SqlWriter::Piece condition = writer.write(*root, false);
+    if (condition.parentheses > SqlWriter::maximumParentheses) {
+        throw RuntimeError(DatabaseError::CriteriaSyntax,
+                           Criteria::tr("Syntax error in criteria expression '%1': the expression puts OR inside "
+                                        "AND more than %2 levels deep.")
+                               .arg(text)
+                               .arg(SqlWriter::maximumParentheses),
+                           databaseErrorSource());
+    }
+    result.m_condition = condition.sql;
     return result;
 }
 
 bool Criteria::matches(const Values &values) const
 {
-    return evaluate(*m_root, values) == Truth::True;
+    try {
+        SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+        CriteriaFunctions::install(db.getHandle());
+        // The values as the one row of a table with the fields as columns,
+        // the parameters after the literals.
+        const int first = int(m_parameters.size()) + 1;
+        QStringList columns;
+        for (int i = 0; i < m_fieldNames.size(); ++i)
+            columns << QStringLiteral("?%1 AS %2").arg(first + i).arg(quotedName(m_fieldNames.at(i)));
+        SQLite::Statement statement(db, QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE %2")
+                                            .arg(columns.join(QStringLiteral(", ")),
+                                                 QString::fromStdString(m_condition))
+                                            .toStdString());
+        for (size_t i = 0; i < m_parameters.size(); ++i)
+            statement.bind(int(i) + 1, m_parameters[i]);
+        for (int i = 0; i < m_fieldNames.size() && size_t(i) < values.size(); ++i) {
+            if (values[size_t(i)])
+                statement.bind(first + i, values[size_t(i)]->toStdString());
+        }
+        return statement.executeStep();
+    } catch (const SQLite::Exception &e) {
+        throw sqliteError(e, QString(), QStringLiteral("evaluate the criteria '%1'").arg(m_text));
+    }
 }

@@ -41,10 +41,12 @@ void requireFolder(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        throw maintenanceError(DatabaseError::InvalidFileName, QStringLiteral("'%1' is a folder, not a file name.").arg(path));
+        throw maintenanceError(DatabaseError::InvalidFileName,
+                               DatabaseMaintenance::tr("'%1' is a folder, not a file name.").arg(path));
     if (!info.absoluteDir().exists()) {
         throw maintenanceError(DatabaseError::PathNotFound,
-                               QStringLiteral("'%1' isn't a valid path: the folder does not exist.").arg(info.absolutePath()));
+                               DatabaseMaintenance::tr("'%1' isn't a valid path: the folder does not exist.")
+                                   .arg(info.absolutePath()));
     }
 }
 
@@ -55,7 +57,8 @@ std::unique_ptr<QTemporaryFile> scratchBeside(const QString &path)
     auto file = std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.kodalin-work-XXXXXX.tmp"));
     if (!file->open()) {
         throw maintenanceError(DatabaseError::NoPermission,
-                               QStringLiteral("Cannot write into '%1': %2.").arg(info.absolutePath(), file->errorString()));
+                               DatabaseMaintenance::tr("Cannot write into '%1': %2.")
+                                   .arg(info.absolutePath(), file->errorString()));
     }
     file->close();
     return file;
@@ -89,7 +92,7 @@ void replaceWith(QTemporaryFile &scratch, const QString &path, const QString &wh
 {
     if (std::rename(nativePath(scratch.fileName()).c_str(), nativePath(path).c_str()) != 0) {
         throw maintenanceError(DatabaseError::NoPermission,
-                               QStringLiteral("Cannot put the %1 in place of '%2': %3.")
+                               DatabaseMaintenance::tr("Cannot put the %1 in place of '%2': %3.")
                                    .arg(what, path, QString::fromLocal8Bit(std::strerror(errno))));
     }
     scratch.setAutoRemove(false);
@@ -168,11 +171,12 @@ void DatabaseMaintenance::compact(const QString &source, const QString &destinat
     if (sameFile(source, destination)) {
         throw maintenanceError(
             DatabaseError::InvalidFileName,
-            QStringLiteral("Cannot compact '%1' onto itself; choose another file name.").arg(source));
+            DatabaseMaintenance::tr("Cannot compact '%1' onto itself; choose another file name.").arg(source));
     }
     if (QFileInfo::exists(destination) && !SnippetDatabase::isWritableFile(destination)) {
         throw maintenanceError(DatabaseError::ReadOnly,
-                               QStringLiteral("'%1' is read-only; it was not replaced by the compacted database.")
+                               DatabaseMaintenance::tr("'%1' is read-only; it was not replaced by the compacted "
+                                                       "database.")
                                    .arg(destination));
     }
     auto scratch = scratchBeside(destination);
@@ -182,10 +186,10 @@ void DatabaseMaintenance::compact(const QString &source, const QString &destinat
         vacuum.bind(1, nativePath(scratch->fileName()));
         vacuum.exec();
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, source, QStringLiteral("compact"));
+        throw sqliteError(e, source, DatabaseMaintenance::tr("compact"));
     }
     keepPermissions(source, scratch->fileName());
-    replaceWith(*scratch, destination, QStringLiteral("compacted database"));
+    replaceWith(*scratch, destination, DatabaseMaintenance::tr("compacted database"));
 }
 
 void DatabaseMaintenance::backup(const QString &source, const QString &destination)
@@ -193,7 +197,8 @@ void DatabaseMaintenance::backup(const QString &source, const QString &destinati
     requireFolder(destination);
     if (sameFile(source, destination)) {
         throw maintenanceError(DatabaseError::InvalidFileName,
-                               QStringLiteral("Cannot back up '%1' onto itself; choose another file name.").arg(source));
+                               DatabaseMaintenance::tr("Cannot back up '%1' onto itself; choose another file name.")
+                                   .arg(source));
     }
     // A backup reads every page anyway: a damaged file is refused as before.
     const SnippetDatabase database = SnippetDatabase::open(source);
@@ -236,8 +241,8 @@ DatabaseMaintenance::RepairResult DatabaseMaintenance::repair(const QString &pat
     result.wasIntact = false;
     if (!SnippetDatabase::isWritableFile(path)) {
         throw maintenanceError(DatabaseError::ReadOnly,
-                               QStringLiteral("Cannot repair '%1': the file is read-only, and repairing replaces it. "
-                                              "Repair a copy of it, or allow writing to it first.")
+                               DatabaseMaintenance::tr("Cannot repair '%1': the file is read-only, and repairing "
+                                                       "replaces it. Repair a copy of it, or allow writing to it first.")
                                    .arg(path));
     }
 
@@ -253,13 +258,13 @@ DatabaseMaintenance::RepairResult DatabaseMaintenance::repair(const QString &pat
             result.salvagedRecords = salvageRows(from, to);
         } catch (const SQLite::Exception &e) {
             throw maintenanceError(DatabaseError::CannotOpen,
-                                   QStringLiteral("Cannot repair '%1': not even the table \"Code\" can be read (%2). "
-                                                  "Use a backup.")
+                                   DatabaseMaintenance::tr("Cannot repair '%1': not even the table \"Code\" can be "
+                                                           "read (%2). Use a backup.")
                                        .arg(path, QString::fromUtf8(e.what())));
         }
         transaction.commit();
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, path, QStringLiteral("write the repaired copy of"));
+        throw sqliteError(e, path, DatabaseMaintenance::tr("write the repaired copy of"));
     }
     keepPermissions(path, scratch->fileName());
 
@@ -268,7 +273,9 @@ DatabaseMaintenance::RepairResult DatabaseMaintenance::repair(const QString &pat
     result.damagedCopy = freeName(path + QStringLiteral(".damaged"));
     if (!QFile::rename(path, result.damagedCopy)) {
         throw maintenanceError(DatabaseError::NoPermission,
-                               QStringLiteral("Cannot set the damaged database '%1' aside; it was not repaired.").arg(path));
+                               DatabaseMaintenance::tr("Cannot set the damaged database '%1' aside; it was not "
+                                                       "repaired.")
+                                   .arg(path));
     }
     const QString journal = path + QStringLiteral("-journal");
     if (QFileInfo::exists(journal))
@@ -276,7 +283,7 @@ DatabaseMaintenance::RepairResult DatabaseMaintenance::repair(const QString &pat
     if (!scratch->rename(path)) {
         QFile::rename(result.damagedCopy, path);
         throw maintenanceError(DatabaseError::NoPermission,
-                               QStringLiteral("Cannot put the repaired database in place of '%1': %2.")
+                               DatabaseMaintenance::tr("Cannot put the repaired database in place of '%1': %2.")
                                    .arg(path, scratch->errorString()));
     }
     scratch->setAutoRemove(false);

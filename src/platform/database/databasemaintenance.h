@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 // no snippet database fails as SnippetDatabase::verify() describes.
 class DatabaseMaintenance
 {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseMaintenance)
+
 public:
     struct RepairResult
     {

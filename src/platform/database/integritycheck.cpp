@@ -72,8 +72,8 @@ void IntegrityCheck::markDamaged(const RuntimeError &error)
 
 QString IntegrityCheck::damageText(const QString &path, const QString &findings)
 {
-    return QStringLiteral("The database '%1' is damaged (%2). It stays open for reading only, nothing is written "
-                          "to it. Use a backup or Repair Database.")
+    return IntegrityCheck::tr("The database '%1' is damaged (%2). It stays open for reading only, nothing is written "
+                              "to it. Use a backup or Repair Database.")
         .arg(path, findings);
 }
 

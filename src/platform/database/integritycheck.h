@@ -3,6 +3,7 @@
 
 #include "platform/runtimeerror.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -23,6 +24,8 @@ struct sqlite3;
 // counts the same (markDamaged()).
 class IntegrityCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(IntegrityCheck)
+
 public:
     // Starts the check at once; `finished` is called on the check's thread
     // when it has a result (not when it was stopped).

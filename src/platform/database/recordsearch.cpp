@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/database/recordsearch.h"
 
+#include "platform/database/criteriafunctions.h"
 #include "platform/database/snippetdatabase.h"
 #include "platform/database/sqliteerror.h"
 #include "platform/logging.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -16,18 +16,38 @@
 
 namespace {
 
-std::optional<QString> columnText(const SQLite::Column &column)
+// The caller's stop request, asked until it first says yes.
+class Stop
 {
-    if (column.isNull())
-        return std::nullopt;
-    return QString::fromUtf8(static_cast<const char *>(column.getText()), column.getBytes());
-}
+public:
+    explicit Stop(const RecordSearch::StopRequest &request) : m_request(request) {}
+
+    bool requested()
+    {
+        if (!m_stopped && m_request)
+            m_stopped = m_request();
+        return m_stopped;
+    }
+
+    // SQLite's progress handler: a non-zero answer interrupts the scan.
+    static int progress(void *data)
+    {
+        return static_cast<Stop *>(data)->requested() ? 1 : 0;
+    }
+
+private:
+    const RecordSearch::StopRequest &m_request;
+    bool m_stopped = false;
+};
+
+// SQLite virtual machine steps between two questions: a few microseconds.
+constexpr int stepsPerQuestion = 200;
 
 // Waits for a lock as the record set's own connection does (lockWaitMs),
 // but gives up at once when the scan is to stop.
 struct LockWait
 {
-    const RecordSearch::StopRequest &stopRequested;
+    Stop &stop;
     std::chrono::steady_clock::time_point since;
 
     static int retry(void *data, int attempt)
@@ -36,7 +56,7 @@ struct LockWait
         const auto now = std::chrono::steady_clock::now();
         if (attempt == 0)
             wait.since = now;
-        if (wait.stopRequested && wait.stopRequested())
+        if (wait.stop.requested())
             return 0;
         if (now - wait.since >= std::chrono::milliseconds(SnippetDatabase::lockWaitMs))
             return 0;
@@ -55,19 +75,18 @@ RecordSearch::RecordSearch(QString path, Criteria criteria, bool forward, std::o
 {
 }
 
-std::string RecordSearch::scanSql(const std::vector<int> &fields, bool forward)
+std::string RecordSearch::scanSql(const Criteria &criteria, bool forward)
 {
-    // Column names come from the fixed field list, never from the criteria text.
-    QStringList columns;
-    for (int field : fields)
-        columns << SnippetDatabase::fieldNames().at(field);
-    const QString text = forward ? QStringLiteral("SELECT rowid, %1 FROM Code WHERE rowid > ?1 ORDER BY rowid")
-                                 : QStringLiteral("SELECT rowid, %1 FROM Code WHERE rowid < ?1 ORDER BY rowid DESC");
-    return text.arg(columns.join(QStringLiteral(", "))).toStdString();
+    // The condition holds no text of the criteria: its literals are
+    // parameters and its column names come from the fixed field list. The
+    // record to start after is the parameter that follows the literals.
+    const std::string from = "?" + std::to_string(criteria.parameters().size() + 1);
+    const std::string range = forward ? "rowid > " + from : "rowid < " + from;
+    const char *order = forward ? "ORDER BY rowid" : "ORDER BY rowid DESC";
+    return "SELECT rowid FROM Code WHERE " + range + " AND (" + criteria.condition() + ") " + order + " LIMIT 1";
 }
 
-RecordSearch::Result RecordSearch::scan(SQLite::Statement &statement, const Criteria &criteria, qint64 from,
-                                        const StopRequest &stopRequested)
+RecordSearch::Result RecordSearch::scan(SQLite::Statement &statement, const Criteria &criteria, qint64 from)
 {
     // Never left open, whatever happens: an open statement would block
     // VACUUM and backups.
@@ -76,44 +95,36 @@ RecordSearch::Result RecordSearch::scan(SQLite::Statement &statement, const Crit
         SQLite::Statement &statement;
         ~ResetOnExit() { statement.tryReset(); }
     } reset{statement};
-    const std::vector<int> &fields = criteria.fields();
-    statement.bind(1, int64_t(from));
-    Criteria::Values values(size_t(SnippetDatabase::fieldNames().size()));
-    Result result;
-    for (;;) {
-        if (stopRequested && stopRequested()) {
-            result.outcome = Outcome::Stopped;
-            break;
-        }
-        if (!statement.executeStep())
-            break;
-        for (size_t i = 0; i < fields.size(); ++i)
-            values[size_t(fields[i])] = columnText(statement.getColumn(int(i) + 1));
-        if (criteria.matches(values)) {
-            result = {Outcome::Found, statement.getColumn(0).getInt64()};
-            break;
-        }
-    }
-    return result;
+    const std::vector<std::string> &parameters = criteria.parameters();
+    for (size_t i = 0; i < parameters.size(); ++i)
+        statement.bind(int(i) + 1, parameters[i]);
+    statement.bind(int(parameters.size()) + 1, int64_t(from));
+    if (statement.executeStep())
+        return {Outcome::Found, statement.getColumn(0).getInt64()};
+    return {};
 }
 
 RecordSearch::Result RecordSearch::run(const StopRequest &stopRequested) const
 {
     if (!m_from)
         return {};
-    LockWait wait{stopRequested, {}};
+    Stop stop(stopRequested);
+    if (stop.requested())
+        return {Outcome::Stopped, 0};
+    LockWait wait{stop, {}};
     try {
         SQLite::Database db(QFile::encodeName(m_path).toStdString(), SQLite::OPEN_READONLY);
         sqlite3_busy_handler(db.getHandle(), &LockWait::retry, &wait);
-        SQLite::Statement statement(db, scanSql(m_criteria.fields(), m_forward));
-        const Result result = scan(statement, m_criteria, *m_from, stopRequested);
-        if (result.outcome == Outcome::Stopped)
-            qCDebug(lcDatabase, "search in %s stopped on request", qPrintable(m_path));
-        return result;
+        if (stopRequested)
+            sqlite3_progress_handler(db.getHandle(), stepsPerQuestion, &Stop::progress, &stop);
+        CriteriaFunctions::install(db.getHandle());
+        SQLite::Statement statement(db, scanSql(m_criteria, m_forward));
+        return scan(statement, m_criteria, *m_from);
     } catch (const SQLite::Exception &e) {
-        // A lock wait given up for a stop ends like any other stop.
-        if (stopRequested && stopRequested()) {
-            qCDebug(lcDatabase, "search in %s stopped on request while the file was locked", qPrintable(m_path));
+        // Stopped while scanning (SQLite reports it as interrupted) or while
+        // waiting for a lock: a stop like any other.
+        if (stop.requested()) {
+            qCDebug(lcDatabase, "search in %s stopped on request", qPrintable(m_path));
             return {Outcome::Stopped, 0};
         }
         throw sqliteError(e, m_path, QStringLiteral("search"));

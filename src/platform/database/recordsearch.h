@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace SQLite {
 class Statement;
@@ -29,8 +28,9 @@ public:
         Outcome outcome = Outcome::NotFound;
         qint64 rowid = 0; // the record found
     };
-    // Asked before each record and while another program keeps the file
-    // locked: true ends the scan as Stopped.
+    // Asked before the scan, every few hundred steps of SQLite's scan and
+    // while another program keeps the file locked: true ends the scan as
+    // Stopped, and it is not asked again.
     using StopRequest = std::function<bool()>;
 
     // Throws RuntimeError as the find does (3218 when the file stays locked
@@ -42,12 +42,13 @@ private:
 
     RecordSearch(QString path, Criteria criteria, bool forward, std::optional<qint64> from);
 
-    // "SELECT rowid, <fields> FROM Code WHERE rowid > ?1 ORDER BY rowid"
-    // (backwards: < and DESC); the scan statement of every connection.
-    static std::string scanSql(const std::vector<int> &fields, bool forward);
-    // The first row of such a statement after `from` that matches.
-    static Result scan(SQLite::Statement &statement, const Criteria &criteria, qint64 from,
-                       const StopRequest &stopRequested);
+    // "SELECT rowid FROM Code WHERE rowid > ?<n+1> AND (<condition>) ORDER
+    // BY rowid LIMIT 1" (backwards: < and DESC) for a condition with n
+    // parameters, on a connection with CriteriaFunctions: the scan statement
+    // of every connection.
+    static std::string scanSql(const Criteria &criteria, bool forward);
+    // The first record of such a statement after `from`.
+    static Result scan(SQLite::Statement &statement, const Criteria &criteria, qint64 from);
 
     QString m_path;
     Criteria m_criteria;

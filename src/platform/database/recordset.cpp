@@ -128,26 +128,28 @@ struct RecordSet::Private
     void requireCurrent() const
     {
         if (position == Position::Deleted)
-            throw recordError(DatabaseError::RecordIsDeleted, QStringLiteral("Record is deleted."));
+            throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
         if (position != Position::Record) {
             throw recordError(DatabaseError::NoCurrentRecord,
                               position == Position::Bof
-                                  ? QStringLiteral("No current record: the position is before the first record (BOF).")
-                                  : QStringLiteral("No current record: the position is after the last record (EOF)."));
+                                  ? RecordSet::tr("No current record: the position is before the first record (BOF).")
+                                  : RecordSet::tr("No current record: the position is after the last record (EOF)."));
         }
     }
 
     void requireWritable() const
     {
-        if (readOnly) {
-            throw recordError(DatabaseError::ReadOnly,
-                              QStringLiteral("Cannot update. The database '%1' is read-only.").arg(path));
-        }
-        // A damaged file is refused before anything is written to it.
+        // A damaged file is refused before anything is written to it, with
+        // the damage as the reason, also when the check had already found it
+        // before this record set was opened (and the file counts as read-only).
         if (check) {
             check->waitForResult();
             if (auto damage = check->damage())
                 throw *damage;
+        }
+        if (readOnly) {
+            throw recordError(DatabaseError::ReadOnly,
+                              RecordSet::tr("Cannot update. The database '%1' is read-only.").arg(path));
         }
     }
 
@@ -161,7 +163,7 @@ struct RecordSet::Private
         load.bind(1, int64_t(rowid));
         if (!load.executeStep()) {
             // Deleted through another connection since it became current.
-            throw recordError(DatabaseError::RecordIsDeleted, QStringLiteral("Record is deleted."));
+            throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
         }
         for (int i = 0; i < fieldCount; ++i)
             loaded[size_t(i)] = columnText(load.getColumn(i));
@@ -178,8 +180,8 @@ struct RecordSet::Private
                 return i;
         }
         throw recordError(DatabaseError::FieldNotFound,
-                          QStringLiteral("Item not found in this collection: the table \"Code\" has no field '%1' "
-                                         "(its fields are %2).")
+                          RecordSet::tr("Item not found in this collection: the table \"Code\" has no field '%1' "
+                                        "(its fields are %2).")
                               .arg(name, names.join(QStringLiteral(", "))));
     }
 
@@ -190,15 +192,16 @@ struct RecordSet::Private
         return *criteria;
     }
 
-    SQLite::Statement &scanStatement(const std::vector<int> &fields, bool forward)
+    SQLite::Statement &scanStatement(const Criteria &criteria, bool forward)
     {
-        int mask = 0;
-        for (int field : fields)
-            mask |= 1 << field;
-        const std::pair<int, bool> key{mask, forward};
-        auto it = scans.find(key);
-        if (it == scans.end())
-            it = scans.emplace(key, SQLite::Statement(*db, RecordSearch::scanSql(fields, forward))).first;
+        std::string text = RecordSearch::scanSql(criteria, forward);
+        auto it = scans.find(text);
+        if (it == scans.end()) {
+            // Criteria come and go as the user types: keep the last few.
+            if (scans.size() >= 8)
+                scans.clear();
+            it = scans.emplace(text, SQLite::Statement(*db, text)).first;
+        }
         return it->second;
     }
 
@@ -224,7 +227,7 @@ struct RecordSet::Private
     SQLite::Statement erase;
     SQLite::Statement count;
     mutable SQLite::Statement dataVersion;
-    std::map<std::pair<int, bool>, SQLite::Statement> scans;
+    std::map<std::string, SQLite::Statement> scans;
 
     Position position = Position::Eof;
     qint64 rowid = 0;
@@ -255,7 +258,8 @@ RecordSet::RecordSet(const SnippetDatabase &database)
         if (const auto id = d->rowidFrom(d->first))
             d->setRecord(*id);
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, database.path(), QStringLiteral("open the table \"Code\" of"));
+        //: What failed, followed by the file's name in the database engine's messages (SqliteError)
+        throw sqliteError(e, database.path(), RecordSet::tr("open the table \"Code\" of"));
     }
 }
 
@@ -283,11 +287,11 @@ void RecordSet::moveFirst()
     try {
         const auto id = d->rowidFrom(d->first);
         if (!id)
-            throw recordError(DatabaseError::NoCurrentRecord, QStringLiteral("No current record: the table is empty."));
+            throw recordError(DatabaseError::NoCurrentRecord, RecordSet::tr("No current record: the table is empty."));
         d->dropBuffer();
         d->setRecord(*id);
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("move to the first record of"));
+        d->fail(e, RecordSet::tr("move to the first record of"));
     }
 }
 
@@ -296,11 +300,11 @@ void RecordSet::moveLast()
     try {
         const auto id = d->rowidFrom(d->last);
         if (!id)
-            throw recordError(DatabaseError::NoCurrentRecord, QStringLiteral("No current record: the table is empty."));
+            throw recordError(DatabaseError::NoCurrentRecord, RecordSet::tr("No current record: the table is empty."));
         d->dropBuffer();
         d->setRecord(*id);
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("move to the last record of"));
+        d->fail(e, RecordSet::tr("move to the last record of"));
     }
 }
 
@@ -308,7 +312,7 @@ void RecordSet::moveNext()
 {
     if (d->eofFlag) {
         throw recordError(DatabaseError::NoCurrentRecord,
-                          QStringLiteral("No current record: the position is already after the last record (EOF)."));
+                          RecordSet::tr("No current record: the position is already after the last record (EOF)."));
     }
     try {
         d->dropBuffer();
@@ -322,7 +326,7 @@ void RecordSet::moveNext()
             d->bofFlag = !d->rowidFrom(d->first).has_value();
         }
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("move to the next record of"));
+        d->fail(e, RecordSet::tr("move to the next record of"));
     }
 }
 
@@ -330,7 +334,7 @@ void RecordSet::movePrevious()
 {
     if (d->bofFlag) {
         throw recordError(DatabaseError::NoCurrentRecord,
-                          QStringLiteral("No current record: the position is already before the first record (BOF)."));
+                          RecordSet::tr("No current record: the position is already before the first record (BOF)."));
     }
     try {
         d->dropBuffer();
@@ -344,7 +348,7 @@ void RecordSet::movePrevious()
             d->eofFlag = !d->rowidFrom(d->first).has_value();
         }
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("move to the previous record of"));
+        d->fail(e, RecordSet::tr("move to the previous record of"));
     }
 }
 
@@ -376,10 +380,10 @@ void RecordSet::find(FindKind kind, const QString &criteria)
         // Here the scan runs on this record set's connection, with its
         // statements kept prepared.
         try {
-            result = RecordSearch::scan(d->scanStatement(search.m_criteria.fields(), search.m_forward),
-                                        search.m_criteria, *search.m_from, {});
+            result = RecordSearch::scan(d->scanStatement(search.m_criteria, search.m_forward), search.m_criteria,
+                                        *search.m_from);
         } catch (const SQLite::Exception &e) {
-            d->fail(e, QStringLiteral("search"));
+            d->fail(e, RecordSet::tr("search"));
         }
     }
     completeFind(result);
@@ -454,7 +458,7 @@ void RecordSet::edit()
         d->loadedRowid = std::numeric_limits<qint64>::min(); // edit what is stored now
         d->buffer = d->currentValues();
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("read the current record of"));
+        d->fail(e, RecordSet::tr("read the current record of"));
     }
     d->changed.fill(false);
     d->mode = EditMode::Editing;
@@ -464,7 +468,7 @@ void RecordSet::update()
 {
     if (d->mode == EditMode::None) {
         throw recordError(DatabaseError::UpdateWithoutEdit,
-                          QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+                          RecordSet::tr("Update or CancelUpdate without AddNew or Edit."));
     }
     d->requireWritable(); // damage may have been found since the buffer opened
     try {
@@ -503,12 +507,12 @@ void RecordSet::update()
                 }
                 statement.bind(int(fields.size()) + 1, int64_t(d->rowid));
                 if (statement.exec() == 0)
-                    throw recordError(DatabaseError::RecordIsDeleted, QStringLiteral("Record is deleted."));
+                    throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
             }
             d->lastModified = d->rowid;
         }
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("save the record in"));
+        d->fail(e, RecordSet::tr("save the record in"));
     }
     d->dropBuffer();
 }
@@ -517,7 +521,7 @@ void RecordSet::cancelUpdate()
 {
     if (d->mode == EditMode::None) {
         throw recordError(DatabaseError::UpdateWithoutEdit,
-                          QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+                          RecordSet::tr("Update or CancelUpdate without AddNew or Edit."));
     }
     d->dropBuffer();
 }
@@ -531,10 +535,10 @@ void RecordSet::remove()
         ResetOnExit reset(d->erase);
         d->erase.bind(1, int64_t(d->rowid));
         if (d->erase.exec() == 0)
-            throw recordError(DatabaseError::RecordIsDeleted, QStringLiteral("Record is deleted."));
+            throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
         d->adjustCount(before, -1);
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("delete the record from"));
+        d->fail(e, RecordSet::tr("delete the record from"));
     }
     d->dropBuffer();
     d->position = Private::Position::Deleted;
@@ -565,7 +569,7 @@ int RecordSet::recordCount() const
             d->countKey = key;
         }
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("count the records of"));
+        d->fail(e, RecordSet::tr("count the records of"));
     }
     return int(d->cachedCount);
 }
@@ -580,7 +584,7 @@ QVariant RecordSet::value(const QString &field) const
         try {
             value = &d->currentValues()[size_t(index)];
         } catch (const SQLite::Exception &e) {
-            d->fail(e, QStringLiteral("read the current record of"));
+            d->fail(e, RecordSet::tr("read the current record of"));
         }
     }
     return *value ? QVariant(**value) : QVariant();
@@ -597,8 +601,8 @@ void RecordSet::setValue(const QString &field, const QVariant &value)
     const int index = Private::fieldIndex(field);
     if (d->mode == EditMode::None) {
         throw recordError(DatabaseError::UpdateWithoutEdit,
-                          QStringLiteral("Update or CancelUpdate without AddNew or Edit: call Edit or AddNew "
-                                         "before changing the field '%1'.")
+                          RecordSet::tr("Update or CancelUpdate without AddNew or Edit: call Edit or AddNew "
+                                        "before changing the field '%1'.")
                               .arg(field));
     }
     d->buffer[size_t(index)] = value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
@@ -616,10 +620,10 @@ void RecordSet::setBookmark(qint64 bookmark)
     try {
         if (!d->rowidFrom(d->exists, bookmark)) {
             throw recordError(DatabaseError::BadBookmark,
-                              QStringLiteral("Not a valid bookmark: record %1 no longer exists.").arg(bookmark));
+                              RecordSet::tr("Not a valid bookmark: record %1 no longer exists.").arg(bookmark));
         }
     } catch (const SQLite::Exception &e) {
-        d->fail(e, QStringLiteral("go to a bookmark in"));
+        d->fail(e, RecordSet::tr("go to a bookmark in"));
     }
     d->dropBuffer();
     d->setRecord(bookmark);

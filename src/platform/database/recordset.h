@@ -3,6 +3,7 @@
 
 #include "platform/database/recordsearch.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
@@ -57,6 +58,8 @@ class SnippetDatabase;
 //   structure check and raise its 3049 when it found damage.
 class RecordSet
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordSet)
+
 public:
     enum class EditMode { None = 0, Editing = 1, Adding = 2 }; // DAO's dbEditNone / InProgress / Add
     enum class FindKind { First, Last, Next, Previous };

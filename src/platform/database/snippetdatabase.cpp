@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/database/snippetdatabase.h"
 
+#include "platform/database/criteriafunctions.h"
 #include "platform/database/databaseerrors.h"
 #include "platform/database/integritycheck.h"
 #include "platform/database/sqliteerror.h"
@@ -145,43 +146,43 @@ void checkFileAndHeader(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw fileError(DatabaseError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        throw fileError(DatabaseError::FileNotFound, SnippetDatabase::tr("Could not find file '%1'.").arg(path));
     if (info.isDir()) {
         throw fileError(DatabaseError::InvalidFileName,
-                        QStringLiteral("'%1' is a folder, not a database file.").arg(path));
+                        SnippetDatabase::tr("'%1' is a folder, not a database file.").arg(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw fileError(DatabaseError::NoPermission,
-                        QStringLiteral("Cannot open the file '%1': %2.").arg(path, file.errorString()));
+                        SnippetDatabase::tr("Cannot open the file '%1': %2.").arg(path, file.errorString()));
     }
     const qint64 size = file.size();
     const QByteArray header = file.read(100);
     if (size == 0) {
         throw fileError(DatabaseError::UnrecognizedFormat,
-                        QStringLiteral("Unrecognized database format '%1': the file is empty (0 bytes), not a "
-                                       "Kodalin database.")
+                        SnippetDatabase::tr("Unrecognized database format '%1': the file is empty (0 bytes), not a "
+                                            "Kodalin database.")
                             .arg(path));
     }
     const QByteArray signature = header.mid(4, 15);
     if (signature == "Standard Jet DB" || signature == "Standard ACE DB") {
         throw fileError(DatabaseError::UnrecognizedFormat,
-                        QStringLiteral("'%1' is a Microsoft Access (Jet) database; Kodalin uses SQLite databases. "
-                                       "Export the table \"Code\" from Access (for example with mdb-export from "
-                                       "mdbtools) and import it into a new Kodalin database.")
+                        SnippetDatabase::tr("'%1' is a Microsoft Access (Jet) database; Kodalin uses SQLite databases. "
+                                            "Export the table \"Code\" from Access (for example with mdb-export from "
+                                            "mdbtools) and import it into a new Kodalin database.")
                             .arg(path));
     }
     static const QByteArray sqliteMagic("SQLite format 3\0", 16);
     if (!header.startsWith(sqliteMagic)) {
         throw fileError(DatabaseError::UnrecognizedFormat,
-                        QStringLiteral("Unrecognized database format '%1': the file is not an SQLite database "
-                                       "(Kodalin uses SQLite databases).")
+                        SnippetDatabase::tr("Unrecognized database format '%1': the file is not an SQLite database "
+                                            "(Kodalin uses SQLite databases).")
                             .arg(path));
     }
     if (header.size() < 100) {
         throw fileError(DatabaseError::CannotOpen,
-                        QStringLiteral("Cannot open database '%1': the file is damaged, it ends inside its "
-                                       "header (%2 bytes).")
+                        SnippetDatabase::tr("Cannot open database '%1': the file is damaged, it ends inside its "
+                                            "header (%2 bytes).")
                             .arg(path)
                             .arg(size));
     }
@@ -190,8 +191,8 @@ void checkFileAndHeader(const QString &path)
         pageSize = 65536;
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
         throw fileError(DatabaseError::CannotOpen,
-                        QStringLiteral("Cannot open database '%1': the file is damaged, its header gives an "
-                                       "impossible page size (%2).")
+                        SnippetDatabase::tr("Cannot open database '%1': the file is damaged, its header gives an "
+                                            "impossible page size (%2).")
                             .arg(path)
                             .arg(pageSize));
     }
@@ -199,8 +200,8 @@ void checkFileAndHeader(const QString &path)
     const bool pagesValid = pages != 0 && bigEndian(header, 24, 4) == bigEndian(header, 92, 4);
     if (size % pageSize != 0 || (pagesValid && size < pages * pageSize)) {
         throw fileError(DatabaseError::CannotOpen,
-                        QStringLiteral("Cannot open database '%1': the file is damaged, it is truncated "
-                                       "(%2 bytes, %3 expected). Use a backup or Repair Database.")
+                        SnippetDatabase::tr("Cannot open database '%1': the file is damaged, it is truncated "
+                                            "(%2 bytes, %3 expected). Use a backup or Repair Database.")
                             .arg(path)
                             .arg(size)
                             .arg(pagesValid ? pages * pageSize : (size / pageSize + 1) * pageSize));
@@ -217,12 +218,13 @@ void checkPages(SQLite::Database &db, const QString &path)
             problems << QString::fromUtf8(check.getColumn(0).getText());
         if (problems.isEmpty() || problems.first() != QLatin1String("ok")) {
             throw fileError(DatabaseError::CannotOpen,
-                            QStringLiteral("Cannot open database '%1': the file is damaged (%2). Use a backup or "
-                                           "Repair Database.")
+                            SnippetDatabase::tr("Cannot open database '%1': the file is damaged (%2). Use a backup or "
+                                                "Repair Database.")
                                 .arg(path, problems.join(QStringLiteral("; "))));
         }
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, path, QStringLiteral("open the database"));
+        //: What failed, followed by the file's name in the database engine's messages (SqliteError)
+        throw sqliteError(e, path, SnippetDatabase::tr("open the database"));
     }
 }
 
@@ -237,8 +239,8 @@ void checkSchema(SQLite::Database &db, const QString &path)
                                     "COLLATE NOCASE");
         if (!table.executeStep()) {
             throw fileError(DatabaseError::TableNotFound,
-                            QStringLiteral("The database '%1' has no table \"Code\"; it is an SQLite database, "
-                                           "but not a Kodalin snippet database.")
+                            SnippetDatabase::tr("The database '%1' has no table \"Code\"; it is an SQLite database, "
+                                                "but not a Kodalin snippet database.")
                                 .arg(path));
         }
         table.reset();
@@ -251,22 +253,22 @@ void checkSchema(SQLite::Database &db, const QString &path)
         }
         if (!missing.isEmpty()) {
             throw fileError(DatabaseError::TableNotFound,
-                            QStringLiteral("The table \"Code\" in '%1' lacks the field(s) %2; it is not a Kodalin "
-                                           "snippet table.")
+                            SnippetDatabase::tr("The table \"Code\" in '%1' lacks the field(s) %2; it is not a Kodalin "
+                                                "snippet table.")
                                 .arg(path, missing.join(QStringLiteral(", "))));
         }
         try {
             SQLite::Statement rowids(db, "SELECT rowid FROM Code LIMIT 0");
         } catch (const SQLite::Exception &) {
             throw fileError(DatabaseError::TableNotFound,
-                            QStringLiteral("The table \"Code\" in '%1' has no row ids (it was made WITHOUT "
-                                           "ROWID); Kodalin cannot keep its record order.")
+                            SnippetDatabase::tr("The table \"Code\" in '%1' has no row ids (it was made WITHOUT "
+                                                "ROWID); Kodalin cannot keep its record order.")
                                 .arg(path));
         }
         db.execAndGet("SELECT count(*) FROM (SELECT rowid FROM Code ORDER BY rowid LIMIT 1)");
         db.execAndGet("SELECT count(*) FROM (SELECT rowid FROM Code ORDER BY rowid DESC LIMIT 1)");
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, path, QStringLiteral("open the database"));
+        throw sqliteError(e, path, SnippetDatabase::tr("open the database"));
     }
 }
 
@@ -289,9 +291,10 @@ std::shared_ptr<SQLite::Database> connect(const QString &path, bool readOnly)
         auto db = std::make_shared<SQLite::Database>(nativePath(path),
                                                      readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
         db->setBusyTimeout(SnippetDatabase::lockWaitMs);
+        CriteriaFunctions::install(db->getHandle()); // finds run inside SQLite
         return db;
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, path, QStringLiteral("open the database"));
+        throw sqliteError(e, path, SnippetDatabase::tr("open the database"));
     }
 }
 
@@ -353,7 +356,7 @@ SnippetDatabase SnippetDatabase::open(const QString &path)
             if (mode != "delete")
                 db->exec("PRAGMA journal_mode = DELETE");
         } catch (const SQLite::Exception &e) {
-            throw sqliteError(e, path, QStringLiteral("switch the database to a rollback journal"));
+            throw sqliteError(e, path, SnippetDatabase::tr("switch the database to a rollback journal"));
         }
     }
     qCDebug(lcDatabase, "opened %s %s%s", qPrintable(path), readOnly ? "read-only" : "for reading and writing",
@@ -368,16 +371,18 @@ void SnippetDatabase::create(const QString &path, Content content)
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
         throw fileError(DatabaseError::DatabaseExists,
-                        QStringLiteral("Database already exists: '%1'. Choose a name that is not in use.").arg(path));
+                        SnippetDatabase::tr("Database already exists: '%1'. Choose a name that is not in use.")
+                            .arg(path));
     }
     if (!info.absoluteDir().exists()) {
         throw fileError(DatabaseError::PathNotFound,
-                        QStringLiteral("'%1' isn't a valid path: the folder does not exist.").arg(info.absolutePath()));
+                        SnippetDatabase::tr("'%1' isn't a valid path: the folder does not exist.")
+                            .arg(info.absolutePath()));
     }
     QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.kodalin-new-XXXXXX.tmp"));
     if (!temporary.open()) {
         throw fileError(DatabaseError::NoPermission,
-                        QStringLiteral("Cannot create a database in '%1': %2.")
+                        SnippetDatabase::tr("Cannot create a database in '%1': %2.")
                             .arg(info.absolutePath(), temporary.errorString()));
     }
     temporary.close();
@@ -407,12 +412,12 @@ void SnippetDatabase::create(const QString &path, Content content)
         }
         transaction.commit();
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, path, QStringLiteral("create the database"));
+        throw sqliteError(e, path, SnippetDatabase::tr("create the database"));
     }
     // Qt renames without replacing: a file that appeared meanwhile is kept.
     if (!temporary.rename(path)) {
         throw fileError(DatabaseError::DatabaseExists,
-                        QStringLiteral("Cannot create the database '%1': %2.").arg(path, temporary.errorString()));
+                        SnippetDatabase::tr("Cannot create the database '%1': %2.").arg(path, temporary.errorString()));
     }
     temporary.setAutoRemove(false);
 }
@@ -440,16 +445,17 @@ void SnippetDatabase::backupTo(const QString &destination) const
     const QFileInfo info(destination);
     if (info.isDir()) {
         throw fileError(DatabaseError::InvalidFileName,
-                        QStringLiteral("'%1' is a folder, not a file name for the backup.").arg(destination));
+                        SnippetDatabase::tr("'%1' is a folder, not a file name for the backup.").arg(destination));
     }
     if (!info.absoluteDir().exists()) {
         throw fileError(DatabaseError::PathNotFound,
-                        QStringLiteral("'%1' isn't a valid path: the folder does not exist.").arg(info.absolutePath()));
+                        SnippetDatabase::tr("'%1' isn't a valid path: the folder does not exist.")
+                            .arg(info.absolutePath()));
     }
     QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.kodalin-backup-XXXXXX.tmp"));
     if (!temporary.open()) {
         throw fileError(DatabaseError::NoPermission,
-                        QStringLiteral("Cannot write the backup into '%1': %2.")
+                        SnippetDatabase::tr("Cannot write the backup into '%1': %2.")
                             .arg(info.absolutePath(), temporary.errorString()));
     }
     temporary.close();
@@ -458,12 +464,12 @@ void SnippetDatabase::backupTo(const QString &destination) const
         SQLite::Backup backup(target, *m_connection);
         backup.executeStep(-1);
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, destination, QStringLiteral("back up the database to"));
+        throw sqliteError(e, destination, SnippetDatabase::tr("back up the database to"));
     }
     // Replacing rename: the old destination stays intact until the copy is complete.
     if (std::rename(nativePath(temporary.fileName()).c_str(), nativePath(destination).c_str()) != 0) {
         throw fileError(DatabaseError::NoPermission,
-                        QStringLiteral("Cannot replace '%1' with the backup: %2.")
+                        SnippetDatabase::tr("Cannot replace '%1' with the backup: %2.")
                             .arg(destination, QString::fromLocal8Bit(std::strerror(errno))));
     }
     temporary.setAutoRemove(false);

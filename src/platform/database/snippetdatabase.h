@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ class Database;
 //        of it missing; others from SQLite (3027 read-only, 3218 locked, ...).
 class SnippetDatabase
 {
+    Q_DECLARE_TR_FUNCTIONS(SnippetDatabase)
+
 public:
     enum class Content { Empty, StarterSnippets };
 

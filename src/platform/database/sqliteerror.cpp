@@ -4,6 +4,8 @@
 #include "platform/database/databaseerrors.h"
 #include "platform/logging.h"
 
+#include <QCoreApplication>
+
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
@@ -25,35 +27,44 @@ RuntimeError sqliteError(const SQLite::Exception &error, const QString &path, co
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         number = DatabaseError::CannotOpen;
-        text = QStringLiteral("Cannot %1: the database%2 is damaged (%3). Run Repair Database on it or use a backup.")
+        //: %1 what was being done, e.g. "open the database"; %2 blank and the file's name in quotes, or
+        //: nothing; %3 the database engine's own words
+        text = QCoreApplication::translate("SqliteError", "Cannot %1: the database%2 is damaged (%3). Run Repair "
+                                                          "Database on it or use a backup.")
                    .arg(action, where, detail);
         break;
     case SQLITE_READONLY:
         number = DatabaseError::ReadOnly;
-        text = QStringLiteral("Cannot update. The database%1 is read-only (%2).").arg(where, detail);
+        text = QCoreApplication::translate("SqliteError", "Cannot update. The database%1 is read-only (%2).")
+                   .arg(where, detail);
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         number = DatabaseError::Locked;
-        text = QStringLiteral("Could not %1; the database%2 is currently locked by another program (%3).")
+        text = QCoreApplication::translate("SqliteError", "Could not %1; the database%2 is currently locked by "
+                                                          "another program (%3).")
                    .arg(action, where, detail);
         break;
     case SQLITE_FULL:
         number = DatabaseError::DiskFull;
-        text = QStringLiteral("Not enough space on disk to %1%2 (%3).").arg(action, where, detail);
+        text = QCoreApplication::translate("SqliteError", "Not enough space on disk to %1%2 (%3).")
+                   .arg(action, where, detail);
         break;
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         number = DatabaseError::DiskError;
-        text = QStringLiteral("Disk or file error while trying to %1%2 (%3).").arg(action, where, detail);
+        text = QCoreApplication::translate("SqliteError", "Disk or file error while trying to %1%2 (%3).")
+                   .arg(action, where, detail);
         break;
     case SQLITE_PERM:
     case SQLITE_AUTH:
         number = DatabaseError::NoPermission;
-        text = QStringLiteral("No permission to %1%2 (%3).").arg(action, where, detail);
+        text = QCoreApplication::translate("SqliteError", "No permission to %1%2 (%3).")
+                   .arg(action, where, detail);
         break;
     default:
-        text = QStringLiteral("The database engine failed to %1%2: %3").arg(action, where, detail);
+        text = QCoreApplication::translate("SqliteError", "The database engine failed to %1%2: %3")
+                   .arg(action, where, detail);
         break;
     }
     return RuntimeError(number, text, databaseErrorSource());

@@ -22,6 +22,9 @@ struct KeyStroke
     char32_t character = 0;
     Modifiers modifiers;
 
+    // The key's keysym, as X11 and XKB number them (a character's own one).
+    quint32 keysym() const;
+
     // "Ctrl+Alt+Shift+" then the character or the key's name, e.g. "Alt+e", "Shift+Insert".
     QString toString() const;
     static QString toString(const QList<KeyStroke> &strokes); // joined by blanks

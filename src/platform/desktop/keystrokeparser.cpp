@@ -52,7 +52,7 @@ const QHash<QString, KeyStroke::Key> &namedKeys()
 [[noreturn]] void fail(const QString &keys, const QString &what)
 {
     throw RuntimeError(ErrorNumber::InvalidCall,
-                       QStringLiteral("The keystroke string \"%1\" is not valid: %2.").arg(keys, what),
+                       KeystrokeParser::tr("The keystroke string \"%1\" is not valid: %2.").arg(keys, what),
                        QStringLiteral("SendKeys"));
 }
 
@@ -80,13 +80,13 @@ public:
                 break;
             case U')':
                 if (m_groups.empty())
-                    fail(m_keys, QStringLiteral("')' at position %1 closes no group").arg(i + 1));
+                    fail(m_keys, KeystrokeParser::tr("')' at position %1 closes no group").arg(i + 1));
                 requireNoPendingModifier(i);
                 m_groups.pop_back();
                 break;
             case U'~': add(KeyStroke::Key::Enter, 0, 1); break;
             case U'{': i = readBraces(i); break;
-            case U'}': fail(m_keys, QStringLiteral("'}' at position %1 has no opening '{'").arg(i + 1));
+            case U'}': fail(m_keys, KeystrokeParser::tr("'}' at position %1 has no opening '{'").arg(i + 1));
             case U'\t': add(KeyStroke::Key::Tab, 0, 1); break;
             case U'\r':
                 if (i + 1 < n && m_codes[i + 1] == U'\n')
@@ -99,7 +99,7 @@ public:
         }
         requireNoPendingModifier(n);
         if (!m_groups.empty())
-            fail(m_keys, QStringLiteral("a '(' group is not closed"));
+            fail(m_keys, KeystrokeParser::tr("a '(' group is not closed"));
         return m_strokes;
     }
 
@@ -107,7 +107,7 @@ private:
     void requireNoPendingModifier(int position)
     {
         if (m_pending)
-            fail(m_keys, QStringLiteral("the modifier before position %1 has no key to act on").arg(position + 1));
+            fail(m_keys, KeystrokeParser::tr("the modifier before position %1 has no key to act on").arg(position + 1));
     }
 
     // {NAME}, {NAME n}, {x}, {x n}; returns the index of the closing brace.
@@ -120,7 +120,7 @@ private:
         while (close < n && m_codes[close] != U'}')
             ++close;
         if (start >= n || close >= n)
-            fail(m_keys, QStringLiteral("the '{' at position %1 is not closed").arg(open + 1));
+            fail(m_keys, KeystrokeParser::tr("the '{' at position %1 is not closed").arg(open + 1));
 
         QString content = QString::fromUcs4(reinterpret_cast<const char32_t *>(m_codes.constData()) + start, close - start);
         int count = 1;
@@ -130,7 +130,8 @@ private:
             bool ok = false;
             count = countText.toInt(&ok);
             if (!ok || count < 0 || count > maximumRepeat || countText.startsWith(QLatin1Char('+')))
-                fail(m_keys, QStringLiteral("\"%1\" is not a repeat count (0 to %2)").arg(countText).arg(maximumRepeat));
+                fail(m_keys,
+                     KeystrokeParser::tr("\"%1\" is not a repeat count (0 to %2)").arg(countText).arg(maximumRepeat));
             content.truncate(blank);
         }
 
@@ -140,7 +141,7 @@ private:
         } else {
             const auto found = namedKeys().constFind(content.toUpper());
             if (found == namedKeys().constEnd())
-                fail(m_keys, QStringLiteral("{%1} is not a known key name").arg(content));
+                fail(m_keys, KeystrokeParser::tr("{%1} is not a known key name").arg(content));
             add(*found, 0, count);
         }
         return close;

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/keystroke.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,8 @@
 // modifier without a key) raises RuntimeError 5 naming the fault.
 class KeystrokeParser
 {
+    Q_DECLARE_TR_FUNCTIONS(KeystrokeParser)
+
 public:
     static QList<KeyStroke> parse(const QString &keys);
 };

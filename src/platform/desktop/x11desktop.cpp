@@ -4,7 +4,9 @@
 #include "platform/desktop/activewindowtracker.h"
 #include "platform/desktop/captionmatcher.h"
 #include "platform/desktop/clipboardoffer.h"
+#include "platform/desktop/desktopfailure.h"
 #include "platform/desktop/keystrokeparser.h"
+#include "platform/desktop/ownwindowkeys.h"
 #include "platform/desktop/selectionwatcher.h"
 #include "platform/desktop/x11activationwatch.h"
 #include "platform/desktop/x11windows.h"
@@ -17,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
@@ -50,55 +51,6 @@ QString hex(WindowId window)
     return QStringLiteral("0x%1").arg(window, 0, 16);
 }
 
-int qtKey(const KeyStroke &stroke)
-{
-    using Key = KeyStroke::Key;
-    switch (stroke.key) {
-    case Key::Character:
-        return stroke.character < 0x10000 ? static_cast<int>(QChar::toUpper(stroke.character)) : int(Qt::Key_unknown);
-    case Key::Tab: return Qt::Key_Tab;
-    case Key::Enter: return Qt::Key_Return;
-    case Key::Escape: return Qt::Key_Escape;
-    case Key::Backspace: return Qt::Key_Backspace;
-    case Key::Delete: return Qt::Key_Delete;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::Home: return Qt::Key_Home;
-    case Key::End: return Qt::Key_End;
-    case Key::PageUp: return Qt::Key_PageUp;
-    case Key::PageDown: return Qt::Key_PageDown;
-    case Key::Up: return Qt::Key_Up;
-    case Key::Down: return Qt::Key_Down;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Right: return Qt::Key_Right;
-    case Key::Break: return Qt::Key_Pause;
-    case Key::CapsLock: return Qt::Key_CapsLock;
-    case Key::NumLock: return Qt::Key_NumLock;
-    case Key::ScrollLock: return Qt::Key_ScrollLock;
-    case Key::PrintScreen: return Qt::Key_Print;
-    case Key::Help: return Qt::Key_Help;
-    default: return Qt::Key_F1 + (static_cast<int>(stroke.key) - static_cast<int>(Key::F1));
-    }
-}
-
-QString qtText(const KeyStroke &stroke)
-{
-    using Key = KeyStroke::Key;
-    if (stroke.modifiers & (KeyStroke::Control | KeyStroke::Alt))
-        return {};
-    switch (stroke.key) {
-    case Key::Character: {
-        QString text = QString::fromUcs4(&stroke.character, 1);
-        return stroke.modifiers & KeyStroke::Shift ? text.toUpper() : text;
-    }
-    case Key::Tab: return QStringLiteral("\t");
-    case Key::Enter: return QStringLiteral("\r");
-    case Key::Escape: return QStringLiteral("\x1b");
-    case Key::Backspace: return QStringLiteral("\b");
-    case Key::Delete: return QStringLiteral("\x7f");
-    default: return {};
-    }
-}
-
 }
 
 void X11Desktop::DisplayCloser::operator()(Display *display) const
@@ -109,7 +61,10 @@ void X11Desktop::DisplayCloser::operator()(Display *display) const
 
 X11Desktop::X11Desktop()
 {
-    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+    // The offscreen platform offers the X11 interface too, without a
+    // connection when there is no display.
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->connection()) {
         m_watcher = std::make_unique<SelectionWatcher>(x11->connection());
         qGuiApp->installNativeEventFilter(m_watcher.get());
         m_tracker = std::make_unique<ActiveWindowTracker>(x11->connection());
@@ -150,12 +105,12 @@ QString X11Desktop::noDisplayReason() const
     const QByteArray name = qgetenv("DISPLAY");
     if (name.isEmpty()) {
         if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return QStringLiteral("This Wayland session gives no access to X11 (XWayland): DISPLAY is not set, "
+            return X11Desktop::tr("This Wayland session gives no access to X11 (XWayland): DISPLAY is not set, "
                                   "so other programs' windows cannot be reached.");
-        return QStringLiteral("There is no X display (DISPLAY is not set), so other programs' windows cannot be "
+        return X11Desktop::tr("There is no X display (DISPLAY is not set), so other programs' windows cannot be "
                               "reached.");
     }
-    return QStringLiteral("The X display \"%1\" cannot be opened, so other programs' windows cannot be reached.")
+    return X11Desktop::tr("The X display \"%1\" cannot be opened, so other programs' windows cannot be reached.")
         .arg(QString::fromLocal8Bit(name));
 }
 
@@ -165,25 +120,19 @@ Desktop::Availability X11Desktop::insertionAvailability() const
     if (!x)
         return {false, noDisplayReason()};
     if (!m_watcher) {
-        return {false, QStringLiteral("Kodalin runs on the \"%1\" platform, but inserting into other programs needs "
+        return {false, X11Desktop::tr("Kodalin runs on the \"%1\" platform, but inserting into other programs needs "
                                       "it to run on X11 (start it with QT_QPA_PLATFORM=xcb).")
                            .arg(QGuiApplication::platformName())};
     }
     if (!XTestKeyboard::available(x))
-        return {false, QStringLiteral("The X server lacks the XTEST extension, so no keystrokes can be sent to "
+        return {false, X11Desktop::tr("The X server lacks the XTEST extension, so no keystrokes can be sent to "
                                       "other programs.")};
     return {true, {}};
 }
 
 void X11Desktop::refuseWhileBusy(const char *operation) const
 {
-    if (m_busy) {
-        throw RuntimeError(DesktopError::Busy,
-                           QStringLiteral("An insertion is still waiting for its target program; %1 must wait "
-                                          "until it has finished.")
-                               .arg(QLatin1String(operation)),
-                           QLatin1String(operation));
-    }
+    DesktopFailure::refuseWhileBusy(m_busy, operation);
 }
 
 bool X11Desktop::ownsOffer() const
@@ -233,7 +182,7 @@ void X11Desktop::setClipboardText(const QString &text)
         offer();
     }
     if (m_watcher && !m_watcher->ownsClipboard()) {
-        const QString what = QStringLiteral("The X server did not give Kodalin the clipboard for the text.");
+        const QString what = X11Desktop::tr("The X server did not give Kodalin the clipboard for the text.");
         qCWarning(lcDesktop, "%s", qPrintable(what));
         throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));
     }
@@ -243,15 +192,13 @@ void X11Desktop::appActivate(const QString &caption)
 {
     refuseWhileBusy("AppActivate");
     const QString source = QStringLiteral("AppActivate");
-    if (caption.isEmpty())
-        throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("No window caption was given to activate."),
-                           source);
+    DesktopFailure::requireCaption(caption);
     if (!display())
         throw RuntimeError(ErrorNumber::InvalidCall, noDisplayReason(), source);
     const WindowId window = CaptionMatcher::match(m_windows->topLevels(), caption);
     if (!window) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           QStringLiteral("No window's caption matches \"%1\".").arg(caption), source);
+                           X11Desktop::tr("No window's caption matches \"%1\".").arg(caption), source);
     }
     qCDebug(lcDesktop, "window %s matches the caption \"%s\"", qPrintable(hex(window)), qPrintable(caption));
     activate(window, caption);
@@ -312,7 +259,7 @@ void X11Desktop::activate(WindowId window, const QString &caption)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     if (!active) {
-        const QString what = QStringLiteral("The window \"%1\" (%2) did not become the active window within %3 ms.")
+        const QString what = X11Desktop::tr("The window \"%1\" (%2) did not become the active window within %3 ms.")
                                  .arg(caption, hex(window))
                                  .arg(m_timeouts.activationMs);
         qCWarning(lcDesktop, "%s", qPrintable(what));
@@ -333,36 +280,6 @@ bool X11Desktop::isOwnWindow(WindowId window) const
     return false;
 }
 
-bool X11Desktop::deliverToOwnWindow(const QList<KeyStroke> &strokes, bool wait)
-{
-    QObject *receiver = QGuiApplication::focusObject();
-    if (!receiver)
-        receiver = QGuiApplication::focusWindow();
-    if (!receiver)
-        return false;
-    for (const KeyStroke &stroke : strokes) {
-        Qt::KeyboardModifiers modifiers;
-        if (stroke.modifiers & KeyStroke::Shift)
-            modifiers |= Qt::ShiftModifier;
-        if (stroke.modifiers & KeyStroke::Control)
-            modifiers |= Qt::ControlModifier;
-        if (stroke.modifiers & KeyStroke::Alt)
-            modifiers |= Qt::AltModifier;
-        const int key = qtKey(stroke);
-        const QString text = qtText(stroke);
-        if (wait) {
-            QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-            QCoreApplication::sendEvent(receiver, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-            QCoreApplication::sendEvent(receiver, &release);
-        } else {
-            QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
-            QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
-        }
-    }
-    return true;
-}
-
 void X11Desktop::sendKeys(const QString &keys, bool wait)
 {
     refuseWhileBusy("SendKeys");
@@ -373,7 +290,7 @@ void X11Desktop::sendKeys(const QString &keys, bool wait)
     WindowId target = m_windows->focusWindow();
     if (!target)
         target = m_windows->activeWindow();
-    if (isOwnWindow(target) && deliverToOwnWindow(strokes, wait)) {
+    if (isOwnWindow(target) && OwnWindowKeys::deliver(strokes, wait)) {
         qCDebug(lcDesktop, "keys \"%s\" given to Kodalin's own focused window", qPrintable(keys));
         return;
     }
@@ -483,12 +400,12 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
     case Outcome::TimedOut: {
         const QString what
             = m_pasteRequestor
-                  ? QStringLiteral("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
+                  ? X11Desktop::tr("The window %1 stopped taking the clipboard text for %2 ms during the transfer "
                                    "after the keystrokes \"%3\".")
                         .arg(hex(target))
                         .arg(m_timeouts.pasteMs)
                         .arg(keys)
-                  : QStringLiteral("The window %1 did not take the text from the clipboard within %2 ms after the "
+                  : X11Desktop::tr("The window %1 did not take the text from the clipboard within %2 ms after the "
                                    "keystrokes \"%3\".")
                         .arg(hex(target))
                         .arg(m_timeouts.pasteMs)
@@ -520,7 +437,7 @@ void X11Desktop::activateWindow(WindowId window)
     const QString caption = windowCaption(window);
     if (caption.isEmpty()) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           QStringLiteral("The window %1 that was active last has been closed.").arg(hex(window)),
+                           X11Desktop::tr("The window %1 that was active last has been closed.").arg(hex(window)),
                            source);
     }
     activate(window, caption);

@@ -4,6 +4,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/keystroke.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -22,6 +23,8 @@ class XTestKeyboard;
 // display every window lookup fails with error 5.
 class X11Desktop : public Desktop
 {
+    Q_DECLARE_TR_FUNCTIONS(X11Desktop)
+
 public:
     struct Timeouts
     {
@@ -61,7 +64,6 @@ private:
     void refuseWhileBusy(const char *operation) const;
     bool ownsOffer() const;
     bool isOwnWindow(WindowId window) const;
-    bool deliverToOwnWindow(const QList<KeyStroke> &strokes, bool wait);
     void activate(WindowId window, const QString &caption);
     void onTextFetched();
     void waitForPaste(WindowId target, const QString &keys);

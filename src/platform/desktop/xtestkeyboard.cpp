@@ -2,6 +2,7 @@
 #include "platform/desktop/xtestkeyboard.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/keychord.h"
 #include "platform/desktop/x11errortrap.h"
 #include "platform/logging.h"
 #include "platform/runtimeerror.h"
@@ -15,44 +16,6 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
-namespace {
-
-unsigned long keysymFor(const KeyStroke &stroke)
-{
-    using Key = KeyStroke::Key;
-    switch (stroke.key) {
-    case Key::Character: {
-        const char32_t c = stroke.character;
-        if ((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff))
-            return c; // Latin-1 keysyms are the code points
-        return 0x01000000 | c;
-    }
-    case Key::Tab: return XK_Tab;
-    case Key::Enter: return XK_Return;
-    case Key::Escape: return XK_Escape;
-    case Key::Backspace: return XK_BackSpace;
-    case Key::Delete: return XK_Delete;
-    case Key::Insert: return XK_Insert;
-    case Key::Home: return XK_Home;
-    case Key::End: return XK_End;
-    case Key::PageUp: return XK_Prior;
-    case Key::PageDown: return XK_Next;
-    case Key::Up: return XK_Up;
-    case Key::Down: return XK_Down;
-    case Key::Left: return XK_Left;
-    case Key::Right: return XK_Right;
-    case Key::Break: return XK_Pause; // typed with Ctrl, as Break is on PC keyboards
-    case Key::CapsLock: return XK_Caps_Lock;
-    case Key::NumLock: return XK_Num_Lock;
-    case Key::ScrollLock: return XK_Scroll_Lock;
-    case Key::PrintScreen: return XK_Print;
-    case Key::Help: return XK_Help;
-    default: return XK_F1 + (static_cast<int>(stroke.key) - static_cast<int>(Key::F1));
-    }
-}
-
-}
 
 XTestKeyboard::XTestKeyboard(Display *display)
     : m_display(display)
@@ -204,7 +167,7 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
 
     XkbStateRec state{};
     if (XkbGetState(m_display, XkbUseCoreKbd, &state) != Success)
-        fail(QStringLiteral("The keyboard state of the X server cannot be read."));
+        fail(XTestKeyboard::tr("The keyboard state of the X server cannot be read."));
     const int activeGroup = state.group;
     const bool capsLocked = state.locked_mods & LockMask;
 
@@ -214,47 +177,31 @@ void XTestKeyboard::type(const QList<KeyStroke> &strokes)
     if (!altCode)
         altCode = XKeysymToKeycode(m_display, XK_Meta_L);
     if (!shiftCode || !controlCode || !altCode)
-        fail(QStringLiteral("The keyboard has no Shift, Ctrl or Alt key."));
+        fail(XTestKeyboard::tr("The keyboard has no Shift, Ctrl or Alt key."));
 
     X11ErrorTrap trap(m_display);
     int lockedGroup = state.locked_group;
     for (const KeyStroke &stroke : strokes) {
-        const unsigned long keysym = keysymFor(stroke);
+        const unsigned long keysym = stroke.keysym();
         Placement placement;
         if (!find(keysym, activeGroup, placement)) {
             placement = {scratchKeycode(keysym), activeGroup, false};
             if (!placement.keycode)
-                fail(QStringLiteral("The key %1 is not on the keyboard and no spare keycode is free for it.")
+                fail(XTestKeyboard::tr("The key %1 is not on the keyboard and no spare keycode is free for it.")
                          .arg(stroke.toString()));
         }
         if (placement.group != lockedGroup) {
             XkbLockGroup(m_display, XkbUseCoreKbd, static_cast<unsigned>(placement.group));
             lockedGroup = placement.group;
         }
-        bool shift = (stroke.modifiers & KeyStroke::Shift) || placement.shift;
-        if (capsLocked && stroke.key == KeyStroke::Key::Character && !(stroke.modifiers & ~KeyStroke::Shift)
-            && QChar::toUpper(stroke.character) != QChar::toLower(stroke.character))
-            shift = !shift; // Caps Lock would invert the case of a letter
-        const bool control = (stroke.modifiers & KeyStroke::Control) || stroke.key == KeyStroke::Key::Break;
-        const bool alt = stroke.modifiers & KeyStroke::Alt;
-
-        if (control)
-            key(controlCode, true);
-        if (alt)
-            key(altCode, true);
-        if (shift)
-            key(shiftCode, true);
-        key(placement.keycode, true);
-        key(placement.keycode, false);
-        if (shift)
-            key(shiftCode, false);
-        if (alt)
-            key(altCode, false);
-        if (control)
-            key(controlCode, false);
+        const unsigned char codes[] = {controlCode, altCode, shiftCode, placement.keycode};
+        KeyChord(stroke, placement.shift, capsLocked).play([&](KeyChord::Key which, bool press) {
+            key(codes[static_cast<int>(which)], press);
+        });
     }
     if (lockedGroup != static_cast<int>(state.locked_group))
         XkbLockGroup(m_display, XkbUseCoreKbd, state.locked_group);
     if (trap.failed())
-        fail(QStringLiteral("The X server refused the keystrokes %1: %2").arg(KeyStroke::toString(strokes), trap.errors()));
+        fail(XTestKeyboard::tr("The X server refused the keystrokes %1: %2")
+                 .arg(KeyStroke::toString(strokes), trap.errors()));
 }

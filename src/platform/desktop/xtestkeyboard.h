@@ -3,6 +3,7 @@
 
 #include "platform/desktop/keystroke.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 
@@ -16,6 +17,8 @@ typedef struct _XDisplay Display;
 // the keyboard goes.
 class XTestKeyboard
 {
+    Q_DECLARE_TR_FUNCTIONS(XTestKeyboard)
+
 public:
     explicit XTestKeyboard(Display *display);
     ~XTestKeyboard();

@@ -346,12 +346,15 @@ RtfReadResult RtfParser::run()
     if (!m_done) {
         const int open = int(m_stack.size()) + m_overflow;
         result.ok = false;
-        result.errorString = QStringLiteral("The RTF data ends inside %1 open group(s); the text up to that point was read.").arg(open);
+        result.errorString =
+            RtfReader::tr("The RTF data ends inside %1 open group(s); the text up to that point was read.").arg(open);
         finish();
     }
     if (m_tooDeep) {
         result.ok = false;
-        result.errorString = QStringLiteral("The RTF data nests groups deeper than %1 levels; the text inside them was skipped.").arg(MaxDepth);
+        result.errorString = RtfReader::tr("The RTF data nests groups deeper than %1 levels; the text inside them was "
+                                           "skipped.")
+                                 .arg(MaxDepth);
     }
     result.unavailableCodePage = m_codePages.unavailableCodePage();
     return result;

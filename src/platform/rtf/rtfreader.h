@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class QTextDocument;
@@ -35,6 +36,8 @@ struct RtfReadResult
 // in time linear in the input size.
 class RtfReader
 {
+    Q_DECLARE_TR_FUNCTIONS(RtfReader)
+
 public:
     // Replaces the document's content with the content of rtf.
     static RtfReadResult read(const QByteArray &rtf, QTextDocument &document);

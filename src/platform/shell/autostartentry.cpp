@@ -77,10 +77,10 @@ void AutostartEntry::enable(const QString &program, const QString &folder)
 {
     const QString dir = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(dir))
-        fail(QStringLiteral("The folder %1 cannot be made, so Kodalin cannot be set to start at login.").arg(dir));
+        fail(AutostartEntry::tr("The folder %1 cannot be made, so Kodalin cannot be set to start at login.").arg(dir));
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("%1 cannot be written (%2), so Kodalin cannot be set to start at login.")
+        fail(AutostartEntry::tr("%1 cannot be written (%2), so Kodalin cannot be set to start at login.")
                  .arg(m_path, file.errorString()));
     }
     const QString entry = QStringLiteral("[Desktop Entry]\n"
@@ -88,15 +88,14 @@ void AutostartEntry::enable(const QString &program, const QString &folder)
                                          "Name=Kodalin\n"
                                          "Comment=Keeps text pages and code snippets and inserts them into the "
                                          "program you work in\n"
-                                         "Exec=%1\n"
-                                         "Path=%2\n"
+                                         "Exec=%1 --data-dir %2\n"
                                          "Icon=kodalin\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(entryValue(execArgument(program)), entryValue(folder));
+                              .arg(entryValue(execArgument(program)), entryValue(execArgument(folder)));
     file.write(entry.toUtf8());
     if (!file.commit()) {
-        fail(QStringLiteral("%1 cannot be written (%2), so Kodalin cannot be set to start at login.")
+        fail(AutostartEntry::tr("%1 cannot be written (%2), so Kodalin cannot be set to start at login.")
                  .arg(m_path, file.errorString()));
     }
     qCInfo(lcShell, "Kodalin starts at login: %s", qPrintable(m_path));
@@ -108,7 +107,7 @@ void AutostartEntry::disable()
     if (!file.exists())
         return;
     if (!file.remove()) {
-        fail(QStringLiteral("%1 cannot be removed (%2), so Kodalin still starts at login.")
+        fail(AutostartEntry::tr("%1 cannot be removed (%2), so Kodalin still starts at login.")
                  .arg(m_path, file.errorString()));
     }
     qCInfo(lcShell, "Kodalin no longer starts at login: %s removed", qPrintable(m_path));

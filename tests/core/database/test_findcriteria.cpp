@@ -26,8 +26,8 @@ void TestFindCriteria::build_data()
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("criteria");
     QTest::addColumn<QString>("message");
-    const QString noOperator = FindCriteria::missingOperator;
-    const QString noKeyword = FindCriteria::missingKeyword;
+    const QString noOperator = FindCriteria::missingOperator();
+    const QString noKeyword = FindCriteria::missingKeyword();
     QTest::newRow("field 1, =") << 0 << "=" << "abc" << "Function1 ='abc'" << "";
     QTest::newRow("field 2, >=") << 1 << ">=" << "m" << "Function2 >='m'" << "";
     QTest::newRow("code, LIKE") << 2 << "LIKE" << "*Sub*" << "ProgramCode LIKE'*Sub*'" << "";

@@ -77,7 +77,7 @@ void TestPageStore::pageAskedForIsReadAtOnceTheOthersLater()
     QVERIFY(loaded.wait(10000));
     QVERIFY(store.isLoaded());
     QCOMPARE(loaded.size(), 1);
-    QCOMPARE(store.plainText(5), PageFiles::missingText);
+    QCOMPARE(store.plainText(5), PageFiles::missingText());
     QCOMPARE(store.report().missing,
              QStringList{QStringLiteral("Unable to locate Text File 5 (%1)").arg(QDir::toNativeSeparators(path(5)))});
     QVERIFY(store.report().problems.isEmpty());

@@ -30,7 +30,7 @@ void TestChangeTracker::reminderStates_data()
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QList<bool>>("enabled"); // settings, text, both
-    QTest::newRow("nothing") << 0 << 0 << "Kodalin" << AppState::versionTextValue << QList<bool>{false, false, false};
+    QTest::newRow("nothing") << 0 << 0 << "Kodalin" << AppState::versionTextValue() << QList<bool>{false, false, false};
     QTest::newRow("settings") << 3 << 0 << "Need to save: Settings" << "Save Reminder" << QList<bool>{true, false, false};
     QTest::newRow("text") << 0 << 1 << "Need to save: Text" << "Save Reminder" << QList<bool>{false, true, false};
     QTest::newRow("both") << 1 << 7 << "Need to save: Settings and Text" << "Save Reminder" << QList<bool>{true, true, true};

@@ -25,8 +25,8 @@
 namespace {
 struct Run : ProgramRun
 {
-    explicit Run(const QString &settingsFile)
-        : ProgramRun(settingsFile)
+    Run(const QString &settingsFile, const QString &dataFolder)
+        : ProgramRun(settingsFile, dataFolder)
     {
         desktop.windows = {"Project1 - Microsoft Visual Basic [Design]"};
     }
@@ -39,7 +39,6 @@ class TestButtonBar : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void layouts();
     void pageButtonsInsertTheirPages();
     void clickBeforeThePageIsReadInsertsTheWholePage();
@@ -51,24 +50,16 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
 };
 
 void TestButtonBar::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-}
-
-void TestButtonBar::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestButtonBar::layouts()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QVERIFY(bar->isHorizontal());
@@ -114,7 +105,7 @@ void TestButtonBar::layouts()
 
 void TestButtonBar::pageButtonsInsertTheirPages()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     run.program.mainWindow()->pageBox(3)->setPlainText("third page");
     QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
@@ -147,7 +138,7 @@ void TestButtonBar::clickBeforeThePageIsReadInsertsTheWholePage()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(page == 3 ? rtf : QByteArray("{\\rtf1\\ansi other page\\par}"));
     }
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.program.main()); // the bar is up; the rest of start-up has not run
     QVERIFY(run.bar()->isVisible());
     QVERIFY(!run.program.pages().isLoaded());
@@ -163,7 +154,7 @@ void TestButtonBar::clickBeforeThePageIsReadInsertsTheWholePage()
 
 void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     run.desktop.calls.clear(); // the bar, shown, went onto every workspace
     QTest::mousePress(run.bar()->pageButton(1), Qt::RightButton);
@@ -175,7 +166,7 @@ void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 
 void TestButtonBar::eventSwitchesFollowEachOther()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QCheckBox *box = run.program.mainWindow()->eventCounter()->eventSwitch();
@@ -205,7 +196,7 @@ void TestButtonBar::eventSwitchesFollowEachOther()
 
 void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QCOMPARE(bar->savedPosition(), QPoint(100, 100));
@@ -232,7 +223,7 @@ void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 
 void TestButtonBar::trayMenuAndCommands()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     SysTray *tray = bar->tray();
@@ -259,7 +250,7 @@ void TestButtonBar::trayMenuAndCommands()
 
 void TestButtonBar::secondStartBringsTheBarToTheFront()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     bar->hide();

@@ -131,7 +131,6 @@ private:
     XDisplayPtr m_display;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Run> m_run;
-    QString m_previous;
 };
 
 void TestButtonBarX11::initTestCase()
@@ -145,9 +144,7 @@ void TestButtonBarX11::initTestCase()
 void TestButtonBarX11::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    m_run = std::make_unique<Run>(m_dir->filePath("Kodalin.ini"));
+    m_run = std::make_unique<Run>(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(m_run->start());
     QVERIFY(QTest::qWaitForWindowExposed(m_run->bar()));
 }
@@ -157,7 +154,6 @@ void TestButtonBarX11::cleanup()
     if (m_display)
         leftButton(false); // a failed drag leaves nothing pressed
     m_run.reset();
-    QDir::setCurrent(m_previous);
 }
 
 void TestButtonBarX11::pointerTo(const QPoint &global)

@@ -216,13 +216,13 @@ void TestRecordFinder::foundSet_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QStringList>("messages");
-    const QString last = RecordFinder::lastOfFoundSet;
+    const QString last = RecordFinder::lastOfFoundSet();
     QTest::newRow("forward past the end")
         << QStringList{"Next", "Next", "Next"} << QStringList{"Apple tart", "apple pie", "apple pie"}
         << QStringList{"", "", last};
     QTest::newRow("back past the start")
         << QStringList{"Last", "Pre", "Pre", "Pre"} << QStringList{"apple pie", "Apple tart", "apple", "apple"}
-        << QStringList{"", "", "", RecordFinder::firstRecord};
+        << QStringList{"", "", "", RecordFinder::firstRecord()};
     QTest::newRow("first and last")
         << QStringList{"Next", "First", "Last", "Next"} << QStringList{"Apple tart", "apple", "apple pie", "apple pie"}
         << QStringList{"", "", "", last};
@@ -262,7 +262,7 @@ void TestRecordFinder::noMatch()
     const QString before = shown();
     choose(2, QStringLiteral("LIKE"), QStringLiteral("*Function*"));
     control<QPushButton>(m_page, "cmdFindNow")->click();
-    QCOMPARE(texts(), QStringList{RecordFinder::noRecordsFound});
+    QCOMPARE(texts(), QStringList{RecordFinder::noRecordsFound()});
     QCOMPARE(shown(), before);
     QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
     for (const auto &button : m_nav)
@@ -270,7 +270,7 @@ void TestRecordFinder::noMatch()
 
     m_prompts.clear();
     QVERIFY(m_finder->runToolbarButton(QStringLiteral("First")));
-    QCOMPARE(texts(), QStringList{RecordFinder::noRecordsFound});
+    QCOMPARE(texts(), QStringList{RecordFinder::noRecordsFound()});
 }
 
 void TestRecordFinder::engineErrorsChangeNothing_data()
@@ -283,8 +283,8 @@ void TestRecordFinder::engineErrorsChangeNothing_data()
     QTest::newRow("plus as operator") << 1 << "+" << "fruit" << QStringList();
     QTest::newRow("typed operator") << 0 << "=='" << "x" << QStringList();
     QTest::newRow("no option chosen") << -1 << "=" << "apple" << QStringList();
-    QTest::newRow("no operator") << 0 << "" << "apple" << QStringList{FindCriteria::missingOperator};
-    QTest::newRow("no keyword") << 0 << "=" << "" << QStringList{FindCriteria::missingKeyword};
+    QTest::newRow("no operator") << 0 << "" << "apple" << QStringList{FindCriteria::missingOperator()};
+    QTest::newRow("no keyword") << 0 << "=" << "" << QStringList{FindCriteria::missingKeyword()};
 }
 
 void TestRecordFinder::engineErrorsChangeNothing()
@@ -309,7 +309,7 @@ void TestRecordFinder::engineErrorsChangeNothing()
     QCOMPARE(error.icon, Prompts::Icon::None);
     QCOMPARE(error.title, programTitle);
     QVERIFY2(!error.text.isEmpty() && !error.text.startsWith(QLatin1String("Error #")), qPrintable(error.text));
-    QVERIFY(error.text != RecordFinder::noRecordsFound);
+    QVERIFY(error.text != RecordFinder::noRecordsFound());
 
     QCOMPARE(shown(), before);
     QVERIFY(control<QPushButton>(m_page, "cmdFindNow")->isEnabled());
@@ -384,7 +384,7 @@ void TestRecordFinder::navigationAfterCloseReportsTheMissingOperator()
     const QString before = shown();
     QVERIFY(m_finder->runToolbarButton(QStringLiteral("Next")));
     QCOMPARE(texts().size(), 2);
-    QCOMPARE(texts().at(0), FindCriteria::missingOperator);
+    QCOMPARE(texts().at(0), FindCriteria::missingOperator());
     QVERIFY(texts().at(1).contains(QLatin1String("empty"), Qt::CaseInsensitive)
             || texts().at(1).contains(QLatin1String("syntax"), Qt::CaseInsensitive));
     QCOMPARE(shown(), before);
@@ -454,7 +454,7 @@ void TestRecordFinder::longFindKeepsTheWindowAnswering()
 
     // The found set's steps run the same way, messages included.
     QVERIFY(m_finder->runToolbarButton(QStringLiteral("Next")));
-    QCOMPARE(texts(), QStringList{RecordFinder::lastOfFoundSet});
+    QCOMPARE(texts(), QStringList{RecordFinder::lastOfFoundSet()});
     QCOMPARE(shown(), QStringLiteral("Needle 90000"));
     m_prompts.clear();
     choose(0, QStringLiteral("LIKE"), QStringLiteral("Function 9999*"));

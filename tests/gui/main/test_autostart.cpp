@@ -20,7 +20,6 @@ class TestAutoStart : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void shellMessages_data();
     void shellMessages();
     void opensAtEveryLoadWhenOn();
@@ -31,25 +30,17 @@ private Q_SLOTS:
 private:
     void configure(const QString &program, bool autoOn);
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
 };
 
 void TestAutoStart::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-}
-
-void TestAutoStart::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestAutoStart::configure(const QString &program, bool autoOn)
 {
     {
-        ProgramRun first(m_dir->filePath("Kodalin.ini"));
+        ProgramRun first(m_dir->filePath("Kodalin.ini"), m_dir->path());
         QVERIFY(first.start());
     }
     QSettings raw(m_dir->filePath("Kodalin.ini"), QSettings::IniFormat);
@@ -89,7 +80,7 @@ void TestAutoStart::shellMessages()
 void TestAutoStart::opensAtEveryLoadWhenOn()
 {
     configure("/opt/editor/bin/editor", true);
-    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    ProgramRun run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     run.shell.result = Shell::FileNotFound;
     QVERIFY(run.start());
     QCOMPARE(run.shell.opened, QStringList{"/opt/editor/bin/editor"});
@@ -103,14 +94,14 @@ void TestAutoStart::opensAtEveryLoadWhenOn()
     QCOMPARE(run.shell.opened.size(), 2);
 
     configure("/opt/editor/bin/editor", false);
-    ProgramRun off(m_dir->filePath("Kodalin.ini"));
+    ProgramRun off(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(off.start());
     QVERIFY(off.shell.opened.isEmpty());
 }
 
 void TestAutoStart::choosingAndStartingByHand()
 {
-    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    ProgramRun run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     SetupPage *page = run.program.mainWindow()->setupPageWidget();
     run.dialogs.files.push_back(QStringLiteral("/usr/bin/kate"));
@@ -132,7 +123,7 @@ void TestAutoStart::choosingAndStartingByHand()
 
 void TestAutoStart::closeOther()
 {
-    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    ProgramRun run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     SetupPage *page = run.program.mainWindow()->setupPageWidget();
     control<QLineEdit>(page, "txtopenprog")->setText("/usr/bin/kate");
@@ -150,7 +141,7 @@ void TestAutoStart::closeOther()
 void TestAutoStart::leavingAnEmptyBoxSwitchesOff()
 {
     configure("/usr/bin/kate", true);
-    ProgramRun run(m_dir->filePath("Kodalin.ini"));
+    ProgramRun run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     MainWindow *window = run.program.mainWindow();
     SetupPage *page = window->setupPageWidget();

@@ -32,15 +32,12 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ProgramRun> m_run;
-    QString m_previous;
 };
 
 void TestDispatch::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    m_run = std::make_unique<ProgramRun>(m_dir->filePath("Kodalin.ini"));
+    m_run = std::make_unique<ProgramRun>(m_dir->filePath("Kodalin.ini"), m_dir->path());
     m_run->desktop.windows = {"Project1 - Microsoft Visual Basic [Design]"};
     QVERIFY(m_run->start());
 }
@@ -48,7 +45,6 @@ void TestDispatch::init()
 void TestDispatch::cleanup()
 {
     m_run.reset();
-    QDir::setCurrent(m_previous);
 }
 
 void TestDispatch::editingCommands_data()

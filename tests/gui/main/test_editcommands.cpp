@@ -44,22 +44,18 @@ private:
     EditCommands *edit() { return m_run->program.mainWindow()->editCommands(); }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ProgramRun> m_run;
-    QString m_previous;
 };
 
 void TestEditCommands::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    m_run = std::make_unique<ProgramRun>(m_dir->filePath("Kodalin.ini"));
+    m_run = std::make_unique<ProgramRun>(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(m_run->start());
 }
 
 void TestEditCommands::cleanup()
 {
     m_run.reset();
-    QDir::setCurrent(m_previous);
 }
 
 void TestEditCommands::undoRestoresTheTextBeforeTheLastCut()

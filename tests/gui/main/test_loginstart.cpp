@@ -31,13 +31,10 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QString m_previous;
 };
 
 void TestLoginStart::init()
 {
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
     QFile::remove(AutostartEntry::defaultPath());
     QDir().rmpath(QFileInfo(AutostartEntry::defaultPath()).absolutePath());
 }
@@ -46,27 +43,26 @@ void TestLoginStart::cleanup()
 {
     QFile::remove(AutostartEntry::defaultPath());
     QFile::remove(QFileInfo(AutostartEntry::defaultPath()).absolutePath()); // the blocking file, if any
-    QDir::setCurrent(m_previous);
 }
 
 void TestLoginStart::boxWritesAndRemovesTheEntry()
 {
     const QString entry = AutostartEntry::defaultPath();
     {
-        ProgramRun run(m_dir.filePath("Kodalin.ini"));
+        ProgramRun run(m_dir.filePath("Kodalin.ini"), m_dir.path());
         QVERIFY(run.start());
         QVERIFY(!box(run)->isChecked());
         box(run)->setChecked(true);
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        QVERIFY2(text.contains("\nExec=" + AutostartEntry::execArgument(QCoreApplication::applicationFilePath()).toUtf8() + "\n"),
+        // Started on the data folder it uses now.
+        QVERIFY2(text.contains("\nExec=" + AutostartEntry::execArgument(QCoreApplication::applicationFilePath()).toUtf8()
+                               + " --data-dir " + AutostartEntry::execArgument(m_dir.path()).toUtf8() + "\n"),
                  text.constData());
-        // Started where its files are, as now.
-        QVERIFY2(text.contains("\nPath=" + QDir::currentPath().toUtf8() + "\n"), text.constData());
         QVERIFY(run.prompts.shown().isEmpty());
     }
-    ProgramRun again(m_dir.filePath("Kodalin.ini"));
+    ProgramRun again(m_dir.filePath("Kodalin.ini"), m_dir.path());
     QVERIFY(again.start());
     QVERIFY(box(again)->isChecked());
     box(again)->setChecked(false);
@@ -83,7 +79,7 @@ void TestLoginStart::entryThatCannotBeWrittenIsSaid()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    ProgramRun run(m_dir.filePath("Kodalin.ini"));
+    ProgramRun run(m_dir.filePath("Kodalin.ini"), m_dir.path());
     QVERIFY(run.start());
     run.prompts.clear();
     box(run)->setChecked(true);

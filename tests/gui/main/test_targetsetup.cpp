@@ -29,7 +29,6 @@ class TestTargetSetup : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void cleanup();
     void visualBasicIsTheDefault();
     void pickedNameTakesItsOwnCaption();
     void typedNameKeepsTheShownCaption();
@@ -43,19 +42,11 @@ private:
     // Another program as target, with the name of slot index as destination.
     void chooseProgram(Run &run, int index);
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
 };
 
 void TestTargetSetup::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-}
-
-void TestTargetSetup::cleanup()
-{
-    QDir::setCurrent(m_previous);
 }
 
 void TestTargetSetup::fillPrograms(Run &run)
@@ -79,7 +70,7 @@ void TestTargetSetup::chooseProgram(Run &run, int index)
 
 void TestTargetSetup::visualBasicIsTheDefault()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     SetupPage *page = run.page();
     QVERIFY(control<QRadioButton>(page, "optVB")->isChecked());
@@ -93,7 +84,7 @@ void TestTargetSetup::visualBasicIsTheDefault()
 
 void TestTargetSetup::pickedNameTakesItsOwnCaption()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     fillPrograms(run);
     SetupPage *page = run.page();
@@ -116,7 +107,7 @@ void TestTargetSetup::pickedNameTakesItsOwnCaption()
 
 void TestTargetSetup::typedNameKeepsTheShownCaption()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     fillPrograms(run);
     chooseProgram(run, 0);
@@ -130,7 +121,7 @@ void TestTargetSetup::typedNameKeepsTheShownCaption()
 void TestTargetSetup::saveAndUpdateKeepsTheDestination()
 {
     {
-        Run run(m_dir->filePath("Kodalin.ini"));
+        Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
         QVERIFY(run.start());
         fillPrograms(run);
         chooseProgram(run, 0);
@@ -148,7 +139,7 @@ void TestTargetSetup::saveAndUpdateKeepsTheDestination()
         QCOMPARE(control<QComboBox>(page, "cmbOtherProgName")->itemText(0), QString());
     }
     // The destination survives the restart.
-    Run again(m_dir->filePath("Kodalin.ini"));
+    Run again(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(again.start());
     QVERIFY(control<QRadioButton>(again.page(), "optOtherProg")->isChecked());
     QCOMPARE(again.program.target().caption(), QStringLiteral("- Kate"));
@@ -158,7 +149,7 @@ void TestTargetSetup::saveAndUpdateKeepsTheDestination()
 void TestTargetSetup::pasteKeysGoWithTheProgram()
 {
     {
-        Run run(m_dir->filePath("Kodalin.ini"));
+        Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
         QVERIFY(run.start());
         SetupPage *page = run.page();
         control<QPushButton>(page, "cmdopenset")->click();
@@ -178,7 +169,7 @@ void TestTargetSetup::pasteKeysGoWithTheProgram()
         QVERIFY(run.program.saveSettings());
     }
     // Both survive a restart, and a program left as it was pastes on Ctrl+V.
-    Run again(m_dir->filePath("Kodalin.ini"));
+    Run again(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(again.start());
     QCOMPARE(again.program.target().pasteKeys(), QStringLiteral("^y"));
     QCOMPARE(control<QComboBox>(again.page(), "cmbOtherKeys1")->currentText(), QStringLiteral("Ctrl+Shift+V (terminals)"));
@@ -189,7 +180,7 @@ void TestTargetSetup::pasteKeysGoWithTheProgram()
 
 void TestTargetSetup::keysThatCannotBePressedAreRefused()
 {
-    Run run(m_dir->filePath("Kodalin.ini"));
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     SetupPage *page = run.page();
     control<QPushButton>(page, "cmdopenset")->click();
@@ -209,7 +200,7 @@ void TestTargetSetup::keysThatCannotBePressedAreRefused()
 void TestTargetSetup::lastActiveWindowMode()
 {
     {
-        Run run(m_dir->filePath("Kodalin.ini"));
+        Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
         QVERIFY(run.start());
         fillPrograms(run);
         chooseProgram(run, 0);
@@ -221,7 +212,7 @@ void TestTargetSetup::lastActiveWindowMode()
         QCOMPARE(run.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Last active window"));
         QVERIFY(run.program.saveSettings());
     }
-    Run again(m_dir->filePath("Kodalin.ini"));
+    Run again(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(again.start());
     QVERIFY(again.program.target().useLastActive);
     QVERIFY(control<QRadioButton>(again.page(), "optLastActive")->isChecked());

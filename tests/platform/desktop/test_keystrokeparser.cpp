@@ -12,6 +12,8 @@ private Q_SLOTS:
     void parses();
     void rejects_data();
     void rejects();
+    void keysyms_data();
+    void keysyms();
 };
 
 void TestKeystrokeParser::parses_data()
@@ -110,6 +112,30 @@ void TestKeystrokeParser::rejects()
         QVERIFY2(error.description().contains(mentions), qPrintable(error.description()));
         QVERIFY2(error.description().contains(keys), qPrintable(error.description()));
     }
+}
+
+// The symbols both keyboards (XTest, the Wayland virtual one) look keys up by.
+void TestKeystrokeParser::keysyms_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<quint32>("keysym");
+    QTest::newRow("Latin letter") << "v" << quint32(0x76);
+    QTest::newRow("Latin-1 character is its code point") << QString::fromUtf8("ä") << quint32(0xe4);
+    QTest::newRow("beyond Latin-1: the Unicode keysym") << QString::fromUtf8("€") << quint32(0x10020ac);
+    QTest::newRow("beyond the BMP") << QString::fromUtf8("😀") << quint32(0x101f600);
+    QTest::newRow("Enter") << "~" << quint32(0xff0d);
+    QTest::newRow("Insert") << "{INSERT}" << quint32(0xff63);
+    QTest::newRow("Break is Pause") << "{BREAK}" << quint32(0xff13);
+    QTest::newRow("F16") << "{F16}" << quint32(0xffcd);
+}
+
+void TestKeystrokeParser::keysyms()
+{
+    QFETCH(QString, keys);
+    QFETCH(quint32, keysym);
+    const QList<KeyStroke> strokes = KeystrokeParser::parse(keys);
+    QCOMPARE(strokes.size(), 1);
+    QCOMPARE(strokes.first().keysym(), keysym);
 }
 
 QTEST_GUILESS_MAIN(TestKeystrokeParser)

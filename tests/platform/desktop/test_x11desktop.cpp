@@ -4,6 +4,8 @@
 // arrived, byte for byte.
 #include "platform/desktop/x11desktop.h"
 #include "platform/runtimeerror.h"
+#include "desktopcontract.h"
+#include "sampletexts.h"
 #include "targetprocess.h"
 
 #include <QClipboard>
@@ -119,33 +121,6 @@ private:
     std::optional<QByteArray> m_answer;
 };
 
-// The way the program inserts.
-void insert(X11Desktop &desktop, const QString &caption, const QString &keys, const QString &text)
-{
-    desktop.clearClipboard();
-    desktop.setClipboardText(text);
-    desktop.appActivate(caption);
-    desktop.sendKeys(keys, true);
-    desktop.clearClipboard();
-}
-
-QString nonAscii()
-{
-    return QString::fromUtf8("Grüße aus Köln: 20 € – 中文テキスト 😀🎉\r\nÅngström ñ ß\n");
-}
-
-// Lines of mixed text, size in UTF-8 bytes at least the given one.
-QString bigText(qsizetype bytes)
-{
-    const QString line = QString::fromUtf8("Dim x As Integer ' äöü € 中文 😀 0123456789 abcdefghijklmnopqrstuvwxyz\r\n");
-    const qsizetype lineBytes = line.toUtf8().size();
-    QString text;
-    text.reserve(bytes / lineBytes * line.size() + line.size());
-    for (qsizetype size = 0; size < bytes; size += lineBytes)
-        text += line;
-    return text;
-}
-
 }
 
 class TestX11Desktop : public QObject
@@ -212,10 +187,10 @@ void TestX11Desktop::insertsByteForByte_data()
     QTest::newRow("VB design window, Alt+E P") << vbCaption << vbActivation << "%EP"
                                                << "Private Sub Form_Load()\r\n    x = 1\r\nEnd Sub\r\n";
     QTest::newRow("other program, Ctrl+V") << other << other << "^v" << "Option Explicit";
-    QTest::newRow("non-ASCII, Ctrl+V") << other << other << "^v" << nonAscii();
-    QTest::newRow("non-ASCII, Alt+E P") << vbCaption << vbActivation << "%EP" << nonAscii();
-    QTest::newRow("1 MiB") << other << other << "^v" << bigText(1 << 20);
-    QTest::newRow("20 MiB, incremental transfer") << other << other << "^v" << bigText(20 << 20);
+    QTest::newRow("non-ASCII, Ctrl+V") << other << other << "^v" << SampleTexts::nonAscii();
+    QTest::newRow("non-ASCII, Alt+E P") << vbCaption << vbActivation << "%EP" << SampleTexts::nonAscii();
+    QTest::newRow("1 MiB") << other << other << "^v" << SampleTexts::big(1 << 20);
+    QTest::newRow("20 MiB, incremental transfer") << other << other << "^v" << SampleTexts::big(20 << 20);
 }
 
 void TestX11Desktop::insertsByteForByte()
@@ -227,7 +202,7 @@ void TestX11Desktop::insertsByteForByte()
 
     TargetProcess target(caption);
     QVERIFY(listed(target, *m_desktop));
-    insert(*m_desktop, activateBy, keys, text);
+    DesktopContract::insert(*m_desktop, activateBy, keys, text);
     QVERIFY(!m_desktop->isBusy());
 
     // sendKeys returned once the target had all of the text, so nothing more is needed from us.
@@ -349,23 +324,7 @@ void TestX11Desktop::targetThatNeverPastesTimesOut()
     const QString caption = QStringLiteral("Kodalin Read-Only Target");
     TargetProcess target(caption, {QStringLiteral("--read-only")});
     QVERIFY(listed(target, *m_desktop));
-    X11Desktop::Timeouts timeouts;
-    timeouts.pasteMs = 300;
-    m_desktop->setTimeouts(timeouts);
-
-    m_desktop->clearClipboard();
-    m_desktop->setClipboardText(QStringLiteral("nobody takes this"));
-    m_desktop->appActivate(caption);
-    try {
-        m_desktop->sendKeys(QStringLiteral("^v"), true);
-        QFAIL("no timeout raised");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), DesktopError::PasteTimeout);
-        QVERIFY2(error.description().contains(QLatin1String("300 ms")), qPrintable(error.description()));
-    }
-    QVERIFY(!m_desktop->isBusy());
-    m_desktop->clearClipboard();
-    QCOMPARE(target.pastes(), 0);
+    DesktopContract::timesOutWhenNobodyPastes(*m_desktop, target);
 }
 
 void TestX11Desktop::heldShiftIsReleasedFirst()
@@ -392,7 +351,7 @@ void TestX11Desktop::heldShiftIsReleasedFirst()
 
     // With Shift held, Ctrl+V would be Ctrl+Shift+V, which pastes nothing.
     const QString text = QStringLiteral("typed with Shift still down");
-    insert(*m_desktop, caption, QStringLiteral("^v"), text);
+    DesktopContract::insert(*m_desktop, caption, QStringLiteral("^v"), text);
     QTRY_COMPARE_WITH_TIMEOUT(target.pastes(), 1, 10000);
     QCOMPARE(target.received(), text.toUtf8());
 
@@ -431,7 +390,7 @@ void TestX11Desktop::shiftLetGoDuringTheWaitIsNoticed()
     // Waited for, not released by us after the time-out.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("released modifier keys still held")));
     const QString text = QStringLiteral("typed once Shift was let go");
-    insert(*m_desktop, caption, QStringLiteral("^v"), text);
+    DesktopContract::insert(*m_desktop, caption, QStringLiteral("^v"), text);
     QTRY_COMPARE_WITH_TIMEOUT(target.pastes(), 1, 10000);
     QCOMPARE(target.received(), text.toUtf8());
 }
@@ -485,7 +444,7 @@ void TestX11Desktop::pastesWithNonLatinLayout()
     TargetProcess target(caption);
     QVERIFY(listed(target, *m_desktop));
     const QString text = QString::fromUtf8("Привет, pasted with a Russian layout");
-    insert(*m_desktop, caption, QStringLiteral("%EP"), text);
+    DesktopContract::insert(*m_desktop, caption, QStringLiteral("%EP"), text);
     QVERIFY(target.waitForPasteWithoutServing(10000));
     QCOMPARE(target.received(), text.toUtf8());
 
@@ -503,24 +462,7 @@ void TestX11Desktop::callsDuringTheWaitAreRefused()
     const QString caption = QStringLiteral("Kodalin Busy Target");
     TargetProcess target(caption);
     QVERIFY(listed(target, *m_desktop));
-    const QString text = QStringLiteral("first insertion");
-
-    // A second insertion starting from a timer while the first one waits.
-    int refusedWith = 0;
-    bool busyMeanwhile = false;
-    QTimer::singleShot(0, [&] {
-        busyMeanwhile = m_desktop->isBusy();
-        try {
-            m_desktop->clearClipboard();
-        } catch (const RuntimeError &error) {
-            refusedWith = error.number();
-        }
-    });
-    insert(*m_desktop, caption, QStringLiteral("^v"), text);
-    QVERIFY(busyMeanwhile);
-    QCOMPARE(refusedWith, DesktopError::Busy);
-    QTRY_COMPARE_WITH_TIMEOUT(target.pastes(), 1, 10000);
-    QCOMPARE(target.received(), text.toUtf8());
+    DesktopContract::refusesCallsDuringTheWait(*m_desktop, target);
 }
 
 void TestX11Desktop::keysToOurOwnWindowAreDelivered()

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program in a sway session (headless sway, scripts/wayland.sh),
+// as a user there starts it: through XWayland when the session has it, else
+// natively on Wayland. "kodalin --insert" (what a sway key binding runs)
+// asks it to insert into a native Wayland program; what arrives is compared
+// byte for byte. The Button Bar, kept on top, is a floating window that sway
+// shows on every workspace.
+#include "kodalinhome.h"
+#include "platform/desktop/wlrootsdesktop.h"
+#include "platform/runtimeerror.h"
+#include "targetprocess.h"
+#include "waylandsession.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString program()
+{
+    return qEnvironmentVariable("KODALIN_BINARY_DIR") + QStringLiteral("/src/kodalin");
+}
+
+bool answers(const QString &socketPath)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    return probe.waitForConnected(1000);
+}
+
+// sway's containers of a process's windows.
+QList<QJsonObject> windowsOf(qint64 pid)
+{
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")});
+    swaymsg.waitForFinished(10000);
+    QList<QJsonObject> found;
+    std::function<void(const QJsonObject &)> walk = [&](const QJsonObject &node) {
+        if (node.value(QLatin1String("pid")).toInteger() == pid)
+            found.append(node);
+        for (const char *key : {"nodes", "floating_nodes"}) {
+            for (const QJsonValue &child : node.value(QLatin1String(key)).toArray())
+                walk(child.toObject());
+        }
+    };
+    walk(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
+    return found;
+}
+
+}
+
+class TestSwaySession : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void inserts_data();
+    void inserts();
+
+private:
+    void startKodalin(const QProcessEnvironment &environment);
+    int insert(const QString &what, QString *errors);
+
+    KodalinHome m_home;
+    std::unique_ptr<TargetProcess> m_target;
+    QProcessEnvironment m_env;
+    QProcess m_kodalin;
+};
+
+void TestSwaySession::initTestCase()
+{
+    QString why;
+    if (!WaylandSession::enter(&why))
+        QSKIP(qPrintable(why));
+    QVERIFY(m_home.create());
+    // A sway session's environment; Kodalin picks its own platform in it.
+    m_env = m_home.environment(QProcessEnvironment::systemEnvironment());
+    m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    m_target = std::make_unique<TargetProcess>(QString::fromLatin1(KodalinHome::targetCaption), QStringList(),
+                                               WaylandSession::nativeProgram());
+    QVERIFY(m_target->waitUntilShown());
+}
+
+void TestSwaySession::cleanup()
+{
+    m_kodalin.kill();
+    m_kodalin.waitForFinished(5000);
+}
+
+void TestSwaySession::startKodalin(const QProcessEnvironment &environment)
+{
+    m_kodalin.setProcessEnvironment(environment);
+    m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_kodalin.start(program(), {QStringLiteral("--data-dir"), m_home.data()});
+    QVERIFY(m_kodalin.waitForStarted());
+    // It asks which database to load (Enter: the default one), and is ready
+    // once it answers on its socket, after the splash. The box is answered
+    // as a user would, through sway.
+    WlrootsDesktop desktop;
+    QElapsedTimer waited;
+    waited.start();
+    while (!answers(m_home.socket()) && waited.elapsed() < 30000) {
+        if (desktop.findWindow(QStringLiteral("Database Maintaince"))) {
+            try {
+                desktop.appActivate(QStringLiteral("Database Maintaince"));
+                desktop.sendKeys(QStringLiteral("~"), true);
+            } catch (const RuntimeError &error) {
+                qWarning("answering the database question: %s", qPrintable(error.description()));
+            }
+        }
+        QTest::qWait(200);
+    }
+    QVERIFY(answers(m_home.socket()));
+}
+
+int TestSwaySession::insert(const QString &what, QString *errors)
+{
+    QProcess client;
+    client.setProcessEnvironment(m_env);
+    client.start(program(), {QStringLiteral("--insert"), what});
+    client.waitForFinished(60000);
+    *errors = QString::fromLocal8Bit(client.readAllStandardError());
+    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+}
+
+void TestSwaySession::inserts_data()
+{
+    QTest::addColumn<bool>("xwayland");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("Kodalin through XWayland, page 3") << true << "3"
+                                                      << QStringLiteral("Third page äöü €\nDim x As Integer").toUtf8();
+    QTest::newRow("Kodalin native on Wayland, page 5") << false << "5" << QByteArray("Page 5");
+}
+
+void TestSwaySession::inserts()
+{
+    QFETCH(bool, xwayland);
+    QFETCH(QString, what);
+    QFETCH(QByteArray, expected);
+
+    QProcessEnvironment environment = m_env;
+    if (xwayland) {
+        const QString display = WaylandSession::xwaylandProgram().value(QStringLiteral("DISPLAY"));
+        if (display.isEmpty())
+            QSKIP("the test sway session has no XWayland");
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    } else {
+        environment.remove(QStringLiteral("DISPLAY"));
+    }
+    startKodalin(environment);
+
+    // The bar, on top by the settings: floating, and on every workspace.
+    QJsonObject bar;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QJsonObject &window : windowsOf(m_kodalin.processId())) {
+                if (window.value(QLatin1String("type")).toString() == QLatin1String("floating_con")
+                    && window.value(QLatin1String("sticky")).toBool())
+                    bar = window;
+            }
+            return !bar.isEmpty();
+        }(),
+        10000);
+    QCOMPARE(bar.value(QLatin1String("shell")).toString(),
+             xwayland ? QStringLiteral("xwayland") : QStringLiteral("xdg_shell"));
+
+    const qint64 before = m_target->receivedSize();
+    QString errors;
+    QCOMPARE(insert(what, &errors), 0);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QTRY_VERIFY(m_target->receivedSize() > before);
+    QCOMPARE(m_target->receivedFrom(before), expected);
+    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+}
+
+QTEST_MAIN(TestSwaySession)
+#include "test_swaysession.moc"
