@@ -79,7 +79,7 @@ window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 
 question_shown() { [ -n "$(window_named '^Database Maintaince$')" ]; }
 # The program says when the bar is first drawn, and when (by the clock date
 # reads), so that the polling here does not add to the time.
-bar_drawn() { grep -q "|the Button Bar is up" "$log"; }
+bar_drawn() { grep -qs "|the Button Bar is up" "$log"; }
 started() { [ -S "$XDG_RUNTIME_DIR/kodalin.socket" ]; }
 settle_s=3
 # Waits until the command $1 succeeds while the program runs, trying every
