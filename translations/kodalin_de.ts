@@ -215,6 +215,10 @@
         <source>Kodalin   Web Browser</source>
         <translation>Kodalin   Webbrowser</translation>
     </message>
+    <message>
+        <source>Web page</source>
+        <translation>Webseite</translation>
+    </message>
 </context>
 <context>
     <name>ButtonBar</name>
@@ -494,6 +498,22 @@ Optionen:
     <message>
         <source>Database Control- Moves between Records</source>
         <translation>Datenbanksteuerung – wechselt zwischen den Datensätzen</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Erster Datensatz</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Letzter Datensatz</translation>
     </message>
 </context>
 <context>
@@ -776,6 +796,34 @@ Optionen:
         <source>Displays help on Find</source>
         <translation>Zeigt die Hilfe zur Suche</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Changes the Colour of the Text</source>
+        <translation>Ändert die Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>Pick lists of fields 1 and 2</source>
+        <translation>Auswahllisten der Felder 1 und 2</translation>
+    </message>
+    <message>
+        <source>Caption of field %1</source>
+        <translation>Beschriftung von Feld %1</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>Find Keyword</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <source>List %1, entry %2</source>
+        <translation>Liste %1, Eintrag %2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseSelection</name>
@@ -1046,6 +1094,10 @@ wirklich reparieren?</translation>
         <source>Trailer</source>
         <translation>Nachspann</translation>
     </message>
+    <message>
+        <source>Event Text Line 2</source>
+        <translation>Ereignis-Textzeile 2</translation>
+    </message>
 </context>
 <context>
     <name>ExitSequence</name>
@@ -1132,6 +1184,14 @@ wirklich reparieren?</translation>
     <message>
         <source>Kodalin Help - %1</source>
         <translation>Kodalin-Hilfe – %1</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Gefundene Seiten</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1737,10 @@ wirklich reparieren?</translation>
     <message>
         <source>Remember to Save Settings.</source>
         <translation>Denken Sie daran, die Einstellungen zu speichern.</translation>
+    </message>
+    <message>
+        <source>Comment and error-handler template</source>
+        <translation>Vorlage für Kommentar und Fehlerbehandlung</translation>
     </message>
 </context>
 <context>
@@ -2366,6 +2430,18 @@ wirklich reparieren?</translation>
         <source>Closes this window only</source>
         <translation>Schließt nur dieses Fenster</translation>
     </message>
+    <message>
+        <source>Other Program Name %1</source>
+        <translation>Name des anderen Programms %1</translation>
+    </message>
+    <message>
+        <source>Window Text of Other Program %1</source>
+        <translation>Fenstertext des anderen Programms %1</translation>
+    </message>
+    <message>
+        <source>Paste Keys %1</source>
+        <translation>Einfügetasten %1</translation>
+    </message>
 </context>
 <context>
     <name>ShellOpener</name>
@@ -2642,6 +2718,26 @@ wirklich reparieren?</translation>
         <source>Indents the Text</source>
         <translation>Rückt den Text ein</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Changes the Colour of the Text</source>
+        <translation>Ändert die Farbe des Textes</translation>
+    </message>
+    <message>
+        <source>Text of page %1</source>
+        <translation>Text von Seite %1</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Schriftname</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
 </context>
 <context>
     <name>VirtualKeyboard</name>
@@ -2702,6 +2798,17 @@ wirklich reparieren?</translation>
     <message>
         <source>The connection to the Wayland compositor broke: %1.</source>
         <translation>Die Verbindung zum Wayland-Compositor ist abgebrochen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFactory</name>
+    <message>
+        <source>Focus holder</source>
+        <translation>Fokushalter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,12 @@ Program::Program(const Seams &seams, const QString &dataFolder, QObject *parent)
                       {[this](int page) { return m_pages.plainText(page); }, [this] { return eventTexts(); }})
 {
     connect(&m_pages, &PageStore::edited, &m_tracker, &ChangeTracker::noteTextEdit);
+    // The switches are settings: kept in memory also while no main window
+    // holds their check boxes, so a save writes them and a new window shows them.
+    connect(&m_switches, &EventSwitches::switched, this, [this](int page, bool on) {
+        m_settings.setValue(page == 1 ? QStringLiteral("EventOn") : QStringLiteral("EventTwo"),
+                            on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
 }
 
 Program::~Program()
@@ -428,10 +434,14 @@ void Program::showSplash()
     m_splash->makeSplash();
     m_splash->show();
     m_splashShown = true;
-    Waiter(m_seams.clock).after(4, this, [this] {
-        m_splash.reset();
-        finishStart();
-    });
+    // A click on the splash ends it early.
+    Waiter(m_seams.clock).after(
+        4, this,
+        [this] {
+            m_splash.reset();
+            finishStart();
+        },
+        [this] { return m_splash->isHidden(); });
 }
 
 bool Program::saveSettings()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -9,7 +10,7 @@
 class QPrinter;
 class QWidget;
 
-// The common dialogs: file open and save, font, print. Each returns nothing
+// The common dialogs: file open and save, font, colour, print. Each returns nothing
 // when the user cancels. saveFile() asks before it returns an existing file:
 // a name it returns may be replaced.
 class Dialogs
@@ -27,6 +28,7 @@ public:
     virtual std::optional<QString> openFile(QWidget *parent, const FileRequest &request) = 0;
     virtual std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) = 0;
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) = 0;
 
     struct PrintChoice
     {

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void missingBarPositionPlacesTheBarAt100();
     void startUpCountsNothing();
     void editsDriveTheReminder();
+    void passingThroughBoxesCountsNothing();
+    void reopenedWindowShowsWhatIsUnsaved();
     void exitWithUnsavedSettingsYesSavesAndKeepsRunning();
     void backupReminder_data();
     void backupReminder();
@@ -240,6 +242,70 @@ void TestProgram::editsDriveTheReminder()
     QCOMPARE(run.program.settings().value("TabThreename"), QStringLiteral("Tab "));
 }
 
+void TestProgram::passingThroughBoxesCountsNothing()
+{
+    Run run(settingsFile(), m_dir->path());
+    QVERIFY(run.start());
+    MainWindow *window = run.window();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Through the caption and tooltip boxes and out again, typing nothing.
+    for (const char *name : {"txttab2name", "txttab2tool", "txttab1tool"}) {
+        run.find<QLineEdit>(name)->setFocus();
+        QTRY_VERIFY(run.find<QLineEdit>(name)->hasFocus());
+    }
+    window->parkFocus();
+    QCOMPARE(run.program.tracker().settingsChanged(), 0);
+    QCOMPARE(window->statusPanels()->panelText(1), QStringLiteral("Kodalin"));
+
+    // A change of value, left: counted. Typed back to what it was: nothing new.
+    QLineEdit *tip = run.find<QLineEdit>("txttab2tool");
+    tip->setFocus();
+    QTRY_VERIFY(tip->hasFocus());
+    QTest::keyClick(tip, Qt::Key_X);
+    QTest::keyClick(tip, Qt::Key_Backspace);
+    window->parkFocus();
+    QCOMPARE(run.program.tracker().settingsChanged(), 0);
+    tip->setFocus();
+    QTRY_VERIFY(tip->hasFocus());
+    QTest::keyClick(tip, Qt::Key_X);
+    window->parkFocus();
+    QCOMPARE(run.program.tracker().settingsChanged(), 1);
+    QCOMPARE(window->statusPanels()->panelText(1), QStringLiteral("Need to save: Settings"));
+}
+
+void TestProgram::reopenedWindowShowsWhatIsUnsaved()
+{
+    Run run(settingsFile(), m_dir->path());
+    QVERIFY(run.start());
+    QPointer<MainWindow> window = run.window();
+    window->show();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    // Loading again selects the options, which is no change of the user's.
+    window = run.window();
+    QCOMPARE(run.program.tracker().settingsChanged(), 0);
+    QCOMPARE(window->statusPanels()->panelText(1), QStringLiteral("Kodalin"));
+    for (const char *name : {"mnusavetabs", "mnufilesave", "mnuSaveBoth"})
+        QVERIFY(!window->menus()->action(name)->isEnabled());
+
+    // A change made on the Button Bar while the window is unloaded stays
+    // unsaved in the window loaded afterwards, and is what a save writes.
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    run.program.buttonBar()->action("mnuAutoEventOn")->trigger();
+    window = run.window();
+    QCOMPARE(window->statusPanels()->panelText(1), QStringLiteral("Need to save: Settings"));
+    QVERIFY(window->menus()->action("mnusavetabs")->isEnabled());
+    QVERIFY(run.find<QCheckBox>("chkEventON")->isChecked());
+    run.program.saveCommands().saveSettings();
+    QCOMPARE(IniSettingsStore(settingsFile()).read("Preferences", "EventOn", {}), QStringLiteral("1"));
+    QCOMPARE(window->statusPanels()->panelText(1), QStringLiteral("Kodalin"));
+}
+
 void TestProgram::exitWithUnsavedSettingsYesSavesAndKeepsRunning()
 {
     Run run(settingsFile(), m_dir->path());
@@ -254,6 +320,9 @@ void TestProgram::exitWithUnsavedSettingsYesSavesAndKeepsRunning()
     QCOMPARE(run.terminator.count(), 0);
     QVERIFY(run.program.buttonBar()->isVisible());
     QCOMPARE(IniSettingsStore(settingsFile()).read("Preferences", "NotOnTop", {}), QStringLiteral("True"));
+    // The reminder and the save commands say so at once.
+    QCOMPARE(run.window()->statusPanels()->panelText(1), QStringLiteral("Kodalin"));
+    QVERIFY(!run.window()->menus()->action("mnusavetabs")->isEnabled());
 
     // Nothing unsaved now: Exit closes the bar and the program ends.
     run.program.buttonBar()->action("mnuFileExit")->trigger();

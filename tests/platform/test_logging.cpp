@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The log's areas: debug lines are off until a rule switches an area on,
 // and then they come from that area alone.
+#include "platform/database/integritycheck.h"
 #include "platform/database/snippetdatabase.h"
 #include "platform/logging.h"
 #include "platform/rtf/rtfreader.h"
@@ -60,7 +61,7 @@ private Q_SLOTS:
 
 private:
     // Does what the area logs a debug line about; returns a part of that line.
-    QString work(const QString &area);
+    QStringList work(const QString &area);
 
     QTemporaryDir m_dir;
     int m_databases = 0;
@@ -87,16 +88,22 @@ void TestLogging::areasShowWarningsButNoDebugLines()
     QVERIFY(!category->isDebugEnabled());
 }
 
-QString TestLogging::work(const QString &area)
+// Does something that logs in the area; returns the debug lines it gives
+// when they are on.
+QStringList TestLogging::work(const QString &area)
 {
     if (area == QLatin1String("database")) {
         const QString path = m_dir.filePath(QStringLiteral("snippets%1.mdb").arg(++m_databases));
         SnippetDatabase::create(path);
-        SnippetDatabase::open(path);
-        return QStringLiteral("opened %1 for reading and writing").arg(path);
+        const SnippetDatabase database = SnippetDatabase::open(path);
+        // The structure check runs in the background: its line comes now,
+        // not amid a later step's.
+        database.integrityCheck().waitForResult();
+        return {QStringLiteral("opened %1 for reading and writing").arg(path),
+                QStringLiteral("structure of %1 checked: sound").arg(path)};
     }
     RtfReader::toPlainText(QByteArrayLiteral("{\\rtf1\\ansi Kodalin}"));
-    return QStringLiteral("read 20 bytes of RTF");
+    return {QStringLiteral("read 20 bytes of RTF")};
 }
 
 void TestLogging::ruleSwitchesAnAreaOn_data()
@@ -123,10 +130,8 @@ void TestLogging::ruleSwitchesAnAreaOn()
     QVERIFY2(Capture::debugLines(category).isEmpty(), "a rule for another area leaves this one off");
 
     QLoggingCategory::setFilterRules(rule);
-    const QString expected = work(area);
-    const QStringList lines = Capture::debugLines(category);
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first(), expected);
+    const QStringList expected = work(area);
+    QCOMPARE(Capture::debugLines(category), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLogging)

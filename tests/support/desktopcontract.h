@@ -32,15 +32,25 @@ void refusesCallsDuringTheWait(DesktopType &desktop, TargetProcess &target)
     const QString text = QStringLiteral("first insertion");
     int refusedWith = 0;
     bool busyMeanwhile = false;
-    QTimer::singleShot(0, [&] {
-        busyMeanwhile = desktop.isBusy();
+    // Ticks on every turn of the event loop until the insertion is waiting:
+    // activating the window turns the loop too, before the desktop is busy.
+    // The timer goes with this scope, whatever the outcome.
+    QTimer second;
+    second.setInterval(0);
+    QObject::connect(&second, &QTimer::timeout, [&] {
+        if (!desktop.isBusy())
+            return;
+        second.stop();
+        busyMeanwhile = true;
         try {
             desktop.clearClipboard();
         } catch (const RuntimeError &error) {
             refusedWith = error.number();
         }
     });
+    second.start();
     insert(desktop, target.caption(), QStringLiteral("^v"), text);
+    second.stop();
     QVERIFY(busyMeanwhile);
     QCOMPARE(refusedWith, DesktopError::Busy);
     QTRY_COMPARE_WITH_TIMEOUT(target.pastes(), 1, 10000);

@@ -69,6 +69,28 @@ public:
         calls << QStringLiteral("close:%1").arg(window);
         return window != 0;
     }
+    QList<WindowId> windowsOfProcess(qint64 processId) override
+    {
+        QList<WindowId> found;
+        for (int i = 0; i < windows.size(); ++i)
+            if (processes.value(i) == processId && processId > 0)
+                found << WindowId(i + 1);
+        return found;
+    }
+    WindowId matchWindow(const QString &caption) override
+    {
+        if (caption.isEmpty())
+            return 0;
+        for (auto rank : {0, 1, 2})
+            for (int i = 0; i < windows.size(); ++i) {
+                const QString &w = windows.at(i);
+                if ((rank == 0 && w.compare(caption, Qt::CaseInsensitive) == 0)
+                    || (rank == 1 && w.startsWith(caption, Qt::CaseInsensitive))
+                    || (rank == 2 && w.endsWith(caption, Qt::CaseInsensitive)))
+                    return WindowId(i + 1);
+            }
+        return 0;
+    }
     bool setOnAllWorkspaces(WindowId window, bool all) override
     {
         calls << QStringLiteral("workspaces:%1,%2").arg(window).arg(all ? QStringLiteral("all") : QStringLiteral("one"));
@@ -78,6 +100,7 @@ public:
 
     Availability availability{true, QString()};
     QStringList windows;  // captions of the open windows, ids 1, 2, ...
+    QList<qint64> processes; // the process of each window, by the same index
     WindowId lastActive = 0;
     QStringList calls;    // what was called, in order
     QStringList received; // "caption: text" for every paste

@@ -11,9 +11,11 @@
 class RecordingShell : public Shell
 {
 public:
-    int open(const QString &path) override
+    int open(const QString &path, qint64 *startedProcess = nullptr) override
     {
         opened << path;
+        if (startedProcess)
+            *startedProcess = result > lastErrorCode ? processId : 0;
         return result;
     }
     QString defaultApplicationFor(const QString &mimeType) const override
@@ -33,6 +35,7 @@ public:
 
     QStringList opened;
     int result = Success;
+    qint64 processId = 0; // what a successful open started
     QHash<QString, QString> defaultApplications; // MIME type -> desktop file id
     QStringList launched; // desktop file ids
     QStringList programs; // program paths

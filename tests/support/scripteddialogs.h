@@ -28,6 +28,11 @@ public:
         fontPresets.push_back(initial);
         return next(fonts);
     }
+    std::optional<QColor> chooseColor(QWidget *, const QColor &initial) override
+    {
+        colorPresets.push_back(initial);
+        return next(colors);
+    }
     std::optional<PrintChoice> choosePrinter(QWidget *, QPrinter &printer, bool hasSelection) override
     {
         printSelectionOffered.push_back(hasSelection);
@@ -41,11 +46,13 @@ public:
 
     std::deque<std::optional<QString>> files;
     std::deque<std::optional<QFont>> fonts;
+    std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<PrintChoice>> printChoices;
     QString printFile;
 
     QList<FileRequest> requests;
     QList<QFont> fontPresets;
+    QList<QColor> colorPresets;
     QList<bool> printSelectionOffered;
 
 private:

@@ -26,4 +26,7 @@ public:
     // loaded at start, not changed by typing in its box.
     QString openProgram;
     bool autoOn = false;
+    // The process the AutoStart program was last started as (0: none known),
+    // whose windows "Close Other" closes.
+    qint64 autoStartProcess = 0;
 };

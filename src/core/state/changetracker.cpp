@@ -50,20 +50,28 @@ void ChangeTracker::noteTextEdit(int page)
     Q_EMIT pageEdited(page);
 }
 
+// Whoever sets a counter, the reminder follows it at once: a save that
+// wrote the settings (the exit question's too) clears "Need to save" itself.
 void ChangeTracker::setSettingsChanged(int count)
 {
+    const qint16 before = m_settingsChanged;
     m_settingsChanged = clampCount(count);
+    if (m_settingsChanged != before)
+        updateSaveReminder();
 }
 
 void ChangeTracker::setTextChanged(int count)
 {
+    const qint16 before = m_textChanged;
     m_textChanged = clampCount(count);
+    if (m_textChanged != before)
+        updateSaveReminder();
 }
 
 void ChangeTracker::resetCounters()
 {
-    m_settingsChanged = 0;
-    m_textChanged = 0;
+    setSettingsChanged(0);
+    setTextChanged(0);
 }
 
 bool ChangeTracker::pageModified(int page) const

@@ -30,6 +30,7 @@ public:
 
     int settingsChanged() const { return m_settingsChanged; }
     int textChanged() const { return m_textChanged; }
+    // A counter that changes brings the reminder in line (not at start-up).
     void setSettingsChanged(int count);
     void setTextChanged(int count);
     void resetCounters();

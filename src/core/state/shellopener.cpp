@@ -10,9 +10,9 @@ ShellOpener::ShellOpener(Shell &shell, Prompts &prompts)
 {
 }
 
-bool ShellOpener::shellOpen(const QString &path)
+bool ShellOpener::shellOpen(const QString &path, qint64 *startedProcess)
 {
-    const int result = m_shell.open(path);
+    const int result = m_shell.open(path, startedProcess);
     if (result > Shell::lastErrorCode)
         return true;
     shellErrorMessage(result);

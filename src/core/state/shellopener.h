@@ -16,8 +16,9 @@ class ShellOpener
 public:
     ShellOpener(Shell &shell, Prompts &prompts);
 
-    // Returns true when the shell opened it.
-    bool shellOpen(const QString &path);
+    // Returns true when the shell opened it; startedProcess, when given,
+    // receives the id of the process started for it (0: none known).
+    bool shellOpen(const QString &path, qint64 *startedProcess = nullptr);
     void shellErrorMessage(int code);
     static QString errorText(int code);
 

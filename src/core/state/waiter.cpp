@@ -28,7 +28,12 @@ int secondsSince(const Clock &clock, int &start)
 
 void Waiter::wait(int seconds) const
 {
-    if (seconds < 1)
+    wait(seconds, [] { return false; });
+}
+
+void Waiter::wait(int seconds, const std::function<bool()> &over) const
+{
+    if (seconds < 1 || over())
         return;
     int start = m_clock.secondsSinceMidnight();
     // Wakes the loop regularly so the clock is read even when no event comes.
@@ -36,17 +41,17 @@ void Waiter::wait(int seconds) const
     tick.start(m_clock.pollIntervalMs());
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        if (secondsSince(m_clock, start) >= seconds)
+        if (over() || secondsSince(m_clock, start) >= seconds)
             return;
     }
 }
 
-void Waiter::after(int seconds, QObject *context, std::function<void()> done) const
+void Waiter::after(int seconds, QObject *context, std::function<void()> done, std::function<bool()> over) const
 {
     auto *tick = new QTimer(context);
     QObject::connect(tick, &QTimer::timeout, context,
-                     [tick, seconds, &clock = m_clock, start = m_clock.secondsSinceMidnight(), done]() mutable {
-                         if (seconds >= 1 && secondsSince(clock, start) < seconds)
+                     [tick, seconds, &clock = m_clock, start = m_clock.secondsSinceMidnight(), done, over]() mutable {
+                         if (seconds >= 1 && !over() && secondsSince(clock, start) < seconds)
                              return;
                          tick->stop();
                          tick->deleteLater();

@@ -13,9 +13,13 @@ class Waiter
 public:
     explicit Waiter(const Clock &clock);
     void wait(int seconds) const;
+    // Also ends as soon as over() is true (the user dismissed what is shown).
+    void wait(int seconds, const std::function<bool()> &over) const;
     // The same wait without stopping the caller: done runs from the event
-    // loop once the seconds have passed, unless context is gone by then.
-    void after(int seconds, QObject *context, std::function<void()> done) const;
+    // loop once the seconds have passed or over() is true, unless context
+    // is gone by then.
+    void after(int seconds, QObject *context, std::function<void()> done,
+               std::function<bool()> over = [] { return false; }) const;
 
 private:
     const Clock &m_clock;

@@ -6,6 +6,8 @@
 #include "core/insert/eventswitches.h"
 #include "gui/bar/rotatedlabel.h"
 #include "core/state/twips.h"
+#include "gui/main/themeicons.h"
+#include "gui/main/widgetfactory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +54,7 @@ ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *p
     m_image = new QLabel(m_background);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setToolTip(tr("Inserts Orvane's Comments and Error Handler"));
+    m_image->setAccessibleName(tr("Inserts Orvane's Comments and Error Handler"));
     m_image->setScaledContents(true);
     const QIcon icon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_FileIcon)
                                                           : QApplication::windowIcon();
@@ -64,8 +67,7 @@ ButtonBar::ButtonBar(ChangeTracker &tracker, EventSwitches &switches, QWidget *p
         connect(button, &QPushButton::clicked, this, [this, page] { Q_EMIT pageButtonClicked(page); });
         m_pageButtons[std::size_t(page - 1)] = button;
     }
-    m_focusHolder = new QPushButton(m_background);
-    m_focusHolder->setObjectName(QStringLiteral("cmdfoc1"));
+    m_focusHolder = WidgetFactory::focusHolder(m_background, QStringLiteral("cmdfoc1"));
     m_focusHolder->resize(Twips::toPixels(200), Twips::toPixels(210));
     // The program's name running up the vertical bar.
     m_rotated = new RotatedLabel(QStringLiteral("Kodalin"), m_background);
@@ -132,6 +134,7 @@ void ButtonBar::buildMenus()
     m_popup->setObjectName(QStringLiteral("mnupopup"));
     connect(addEntry(tr("&Set-Up Screen"), QStringLiteral("mnufilesetup")), &QAction::triggered, this,
             &ButtonBar::setupRequested);
+    m_actions.value(QStringLiteral("mnufilesetup"))->setIcon(ThemeIcons::icon(QStringLiteral("preferences-system")));
     m_popup->addSeparator();
     connect(addEntry(tr("Sa&ve  Settings"), QStringLiteral("mnusaveset")), &QAction::triggered, this,
             &ButtonBar::saveSettingsRequested);
@@ -139,9 +142,13 @@ void ButtonBar::buildMenus()
             &ButtonBar::saveTextRequested);
     connect(addEntry(tr("Save &Both"), QStringLiteral("mnuSaveBoth")), &QAction::triggered, this,
             &ButtonBar::saveBothRequested);
+    m_actions.value(QStringLiteral("mnusaveset"))->setIcon(ThemeIcons::icon(QStringLiteral("preferences-system")));
+    m_actions.value(QStringLiteral("mnuSaveText"))->setIcon(ThemeIcons::icon(QStringLiteral("document-save")));
+    m_actions.value(QStringLiteral("mnuSaveBoth"))->setIcon(ThemeIcons::icon(QStringLiteral("document-save-all")));
     m_popup->addSeparator();
     connect(addEntry(tr("E&xit"), QStringLiteral("mnuFileExit")), &QAction::triggered, this,
             &ButtonBar::exitRequested);
+    m_actions.value(QStringLiteral("mnuFileExit"))->setIcon(ThemeIcons::icon(QStringLiteral("application-exit")));
     m_popup->addSeparator();
     QAction *horizontal = addEntry(tr("Hori&zontal"), QStringLiteral("mnuhorizontal"));
     QAction *vertical = addEntry(tr("Ver&tical"), QStringLiteral("mnuvertical"));
@@ -156,9 +163,12 @@ void ButtonBar::buildMenus()
     QMenu *help = m_popup->addMenu(tr("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuhelp"));
     m_actions.insert(QStringLiteral("mnuhelp"), help->menuAction());
-    connect(help->addAction(tr("&Contents")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(15); });
-    connect(help->addAction(tr("&Index")), &QAction::triggered, this, [this] { Q_EMIT helpRequested(11); });
-    connect(help->addAction(tr("&About")), &QAction::triggered, this, &ButtonBar::aboutRequested);
+    connect(help->addAction(ThemeIcons::icon(QStringLiteral("help-contents")), tr("&Contents")), &QAction::triggered,
+            this, [this] { Q_EMIT helpRequested(15); });
+    connect(help->addAction(ThemeIcons::icon(QStringLiteral("help-browser")), tr("&Index")), &QAction::triggered, this,
+            [this] { Q_EMIT helpRequested(11); });
+    connect(help->addAction(ThemeIcons::icon(QStringLiteral("help-about")), tr("&About")), &QAction::triggered, this,
+            &ButtonBar::aboutRequested);
     m_popup->addSeparator();
     addEntry(tr("Tab 1 Event OFF"), QStringLiteral("mnuAutoEventOn"));
     addEntry(tr("Tab 1 Event ON"), QStringLiteral("mnuAutoEventOff"));
@@ -221,6 +231,19 @@ void ButtonBar::followEventSwitches()
 void ButtonBar::setPageCaption(int page, const QString &caption)
 {
     pageButton(page)->setText(caption);
+    // A caption wider than its button widens the buttons and the bar.
+    applyLayout(m_horizontal);
+}
+
+QSize ButtonBar::pageButtonSize() const
+{
+    QSize size(Twips::toPixels(600), Twips::toPixels(360));
+    for (const QPushButton *button : m_pageButtons) {
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        size = size.expandedTo(text + QSize(2 * frame + 4, 2 * frame));
+    }
+    return size;
 }
 
 void ButtonBar::setPageToolTip(int page, const QString &toolTip)
@@ -250,12 +273,21 @@ void ButtonBar::applyHorizontalLayout()
     m_fileMenu->setText(fileCaption());
     m_orvaneMenu->setVisible(true);
     m_image->setGeometry(twipsRect(120, 0, 600, 350));
-    for (int i = 0; i < 6; ++i)
-        m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(840 + 720 * i, 0, 600, 360));
-    m_focusHolder->move(Twips::toPixels(5250), 0); // out of view
+    // 600 twips wide, a step of 720, where the captions fit.
+    const QSize button = pageButtonSize();
+    const int gap = Twips::toPixels(120);
+    int right = 0;
+    for (int i = 0; i < 6; ++i) {
+        const QRect place(Twips::toPixels(840) + i * (button.width() + gap), 0, button.width(), button.height());
+        m_pageButtons[std::size_t(i)]->setGeometry(place);
+        right = place.right() + 1;
+    }
+    m_focusHolder->move(m_image->pos());
+    m_focusHolder->stackUnder(m_image); // it only holds the focus
     m_rotated->hide();
     // The whole window, menu bar included; the buttons take the height below it.
-    setFixedSize(Twips::toPixels(5250), Twips::toPixels(675));
+    setFixedSize(qMax(Twips::toPixels(5250), right + Twips::toPixels(210)),
+                 qMax(Twips::toPixels(675), menuBar()->sizeHint().height() + button.height()));
     fitToHeight();
 }
 
@@ -267,16 +299,26 @@ void ButtonBar::applyVerticalLayout()
     m_image->setGeometry(twipsRect(20, 0, 600, 350));
     m_focusHolder->move(Twips::toPixels(80), Twips::toPixels(500));
     m_focusHolder->stackUnder(m_pageButtons[0]); // it only holds the focus
-    for (int i = 0; i < 6; ++i)
-        m_pageButtons[std::size_t(i)]->setGeometry(twipsRect(20, 480 + 480 * i, 600, 360));
-    m_rotated->move(Twips::toPixels(20), Twips::toPixels(3900));
+    // 360 twips high, a step of 480, where the captions fit.
+    const QSize button = pageButtonSize();
+    const int gap = Twips::toPixels(120);
+    int bottom = 0;
+    for (int i = 0; i < 6; ++i) {
+        const QRect place(Twips::toPixels(20), Twips::toPixels(480) + i * (button.height() + gap), button.width(),
+                          button.height());
+        m_pageButtons[std::size_t(i)]->setGeometry(place);
+        bottom = place.bottom() + 1;
+    }
+    const int nameTop = qMax(Twips::toPixels(3900), bottom + Twips::toPixels(540));
+    m_rotated->move(Twips::toPixels(20), nameTop);
     m_rotated->show();
     setWindowTitle(QStringLiteral("Orvane"));
     // Without its blanks "File" fits the narrow menu bar and opens with one
     // click, not from behind the menu bar's overflow button.
     m_fileMenu->setText(fileCaption().trimmed());
     m_orvaneMenu->setVisible(false);
-    setFixedSize(Twips::toPixels(720), Twips::toPixels(7200));
+    setFixedSize(qMax(Twips::toPixels(720), button.width() + Twips::toPixels(120)),
+                 qMax(Twips::toPixels(7200), nameTop + Twips::toPixels(3300)));
     fitToHeight();
 }
 
@@ -290,7 +332,7 @@ void ButtonBar::fitToHeight()
         for (QPushButton *button : m_pageButtons)
             button->resize(button->width(), height);
     } else {
-        m_rotated->resize(Twips::toPixels(600), qMax(0, height - m_rotated->y()));
+        m_rotated->resize(m_pageButtons[0]->width(), qMax(0, height - m_rotated->y()));
     }
 }
 

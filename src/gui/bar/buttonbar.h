@@ -95,6 +95,8 @@ private:
     void followEventSwitches();
     void openPopup(const QPoint &globalPosition);
     void fitToHeight();
+    // 600 x 360 twips, larger where a caption needs more room.
+    QSize pageButtonSize() const;
     void createTray();
     void onTrayMenuClick(int index, const QString &key);
 

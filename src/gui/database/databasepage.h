@@ -26,6 +26,9 @@ public:
     // keep the height above it.
     void setFindOpen(bool open);
     bool isFindOpen() const { return m_findOpen; }
+    // The strip of the record bar, which the blank panel covers during a
+    // find: 20, 3350, 4100 x 500 twips where the fields above it fit.
+    QRect recordBarStrip() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -40,9 +43,9 @@ private:
     friend class RecordBinding;
     friend class RecordFinder;
 
-    void layoutPage();
-
     QWidget *m_fields;
+    QWidget *m_recordRows = nullptr;
+    QWidget *m_recordBar = nullptr;
     bool m_findOpen = false;
 
     // The field captions, txtfun1 .. txtfun4.
@@ -60,6 +63,7 @@ private:
     QPushButton *m_cmdopendb = nullptr;
     QPushButton *m_cmdindentdb = nullptr;
     QPushButton *m_cmdfontdb = nullptr;
+    QPushButton *m_cmdcolourdb = nullptr;
     QLabel *m_lblfontdb = nullptr;
     QLabel *m_lblsizedb = nullptr;
     QPushButton *m_Command3 = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/database/datacontrol.h"
 
+#include "gui/main/themeicons.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QStyle>
@@ -19,19 +21,21 @@ DataControl::DataControl(QWidget *parent)
     {
         Move move;
         const char *name;
-        QStyle::StandardPixmap icon;
+        const char *icon;
+        QString accessibleName;
     };
     const Spec specs[] = {
-        {Move::First, "Data1First", QStyle::SP_MediaSkipBackward},
-        {Move::Previous, "Data1Previous", QStyle::SP_ArrowLeft},
-        {Move::Next, "Data1Next", QStyle::SP_ArrowRight},
-        {Move::Last, "Data1Last", QStyle::SP_MediaSkipForward},
+        {Move::First, "Data1First", "go-first", tr("First record")},
+        {Move::Previous, "Data1Previous", "go-previous", tr("Previous record")},
+        {Move::Next, "Data1Next", "go-next", tr("Next record")},
+        {Move::Last, "Data1Last", "go-last", tr("Last record")},
     };
     for (const Spec &spec : specs) {
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(spec.name));
         b->setToolTip(toolTipText());
-        b->setIcon(style()->standardIcon(spec.icon));
+        b->setIcon(ThemeIcons::icon(QString::fromLatin1(spec.icon)));
+        b->setAccessibleName(spec.accessibleName);
         b->setAutoRaise(false);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_buttons[int(spec.move)] = b;

@@ -67,6 +67,7 @@ void PickListSetup::openSetup()
 {
     m_page->m_cmdindentdb->setEnabled(false);
     m_page->m_cmdfontdb->setEnabled(false);
+    m_page->m_cmdcolourdb->setEnabled(false);
     m_page->m_Command3->hide();
     m_page->m_picpicklists->show();
     showTextBoxes();
@@ -91,6 +92,7 @@ void PickListSetup::closeSetup()
     m_page->m_Command3->show();
     m_page->m_cmdindentdb->setEnabled(true);
     m_page->m_cmdfontdb->setEnabled(true);
+    m_page->m_cmdcolourdb->setEnabled(true);
     m_open = false;
     // Nothing is saved here and the combo boxes keep their items until the
     // next start: the user is reminded that the lists still need saving.

@@ -123,8 +123,7 @@ void RecordFinder::setWindowHeight(int twips)
 
 void RecordFinder::blankerOn()
 {
-    m_page->m_Blanker->setGeometry(Twips::toPixels(20), Twips::toPixels(3350), Twips::toPixels(4100),
-                                   Twips::toPixels(500));
+    m_page->m_Blanker->setGeometry(m_page->recordBarStrip());
     m_page->m_Blanker->show();
     m_page->m_Blanker->raise();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dialogs/qtdialogs.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -41,6 +42,14 @@ std::optional<QFont> QtDialogs::chooseFont(QWidget *parent, const QFont &initial
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(QWidget *parent, const QColor &initial)
+{
+    const QColor color = QColorDialog::getColor(initial, parent);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
 }
 
 std::optional<Dialogs::PrintChoice> QtDialogs::choosePrinter(QWidget *parent, QPrinter &printer, bool hasSelection)

@@ -10,5 +10,6 @@ public:
     std::optional<QString> openFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QString> saveFile(QWidget *parent, const FileRequest &request) override;
     std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
+    std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override;
     std::optional<PrintChoice> choosePrinter(QWidget *parent, QPrinter &printer, bool hasSelection) override;
 };

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -131,14 +132,30 @@ void AboutBox::build(const QString &versionText)
 
 void AboutBox::makeSplash()
 {
+    // A splash screen: no frame, no title bar or window buttons, above the
+    // other windows; a click dismisses it.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_splash = true;
     setFixedWidth(Twips::toPixels(splashWidthTwips));
     m_ok->hide();
     m_sysInfoButton->hide();
+    m_side->hide();
+    // Every click reaches the window, none selects text.
+    findChild<QLabel *>(QStringLiteral("lblDescription"))->setTextInteractionFlags(Qt::NoTextInteraction);
+    setCursor(Qt::PointingHandCursor);
 }
 
 void AboutBox::prepareForMenu()
 {
+    // An ordinary dialog again, if it was the splash before.
+    if (m_splash) {
+        setWindowFlags(Qt::Dialog);
+        m_splash = false;
+        findChild<QLabel *>(QStringLiteral("lblDescription"))->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        unsetCursor();
+    }
     setFixedWidth(Twips::toPixels(fullWidthTwips));
+    m_side->show();
     m_ok->show();
     m_sysInfoButton->show();
     RollCredits();
@@ -219,6 +236,27 @@ void AboutBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     WindowPlacement::centerForm(this);
+}
+
+void AboutBox::mousePressEvent(QMouseEvent *event)
+{
+    if (m_splash) {
+        hide();
+        event->accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void AboutBox::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // Without a window frame the splash draws its own edge.
+    if (m_splash) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void AboutBox::hideEvent(QHideEvent *event)

@@ -29,8 +29,10 @@ public:
     AboutBox(const QString &versionText, Prompts &prompts, QWidget *parent = nullptr);
     ~AboutBox() override;
 
-    // Start-up's splash: 5775 twips wide, without buttons.
+    // Start-up's splash: a frameless splash window 5775 twips wide, without
+    // buttons, that a click dismisses.
     void makeSplash();
+    bool isSplash() const { return m_splash; }
 
     // Help menu "&About Kodalin": 9780 twips wide, acknowledgements rolling,
     // "&System Info..." enabled. execFromMenu() then shows the box modally.
@@ -58,6 +60,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void build(const QString &versionText);
@@ -70,4 +74,5 @@ private:
     CreditsScroller *m_credits = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_sysInfoButton = nullptr;
+    bool m_splash = false;
 };

@@ -120,6 +120,7 @@ BrowserWindow::BrowserWindow(QWidget *parent)
     addressLayout->addWidget(m_address);
     m_view = new BrowserView(central);
     m_view->setObjectName(QStringLiteral("brwWebBrowser"));
+    m_view->setAccessibleName(tr("Web page"));
     layout->addWidget(addressPanel);
     layout->addWidget(m_view, 1);
     setCentralWidget(central);

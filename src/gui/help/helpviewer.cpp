@@ -55,12 +55,14 @@ HelpViewer::HelpViewer(QWidget *parent)
     searchLabel->setBuddy(m_search);
     m_list = new QListWidget(side);
     m_list->setObjectName(QStringLiteral("lstHelpTopics"));
+    m_list->setAccessibleName(tr("Pages found"));
     sideLayout->addWidget(searchLabel);
     sideLayout->addWidget(m_search);
     sideLayout->addWidget(m_list, 1);
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("brwHelp"));
+    m_browser->setAccessibleName(tr("Help page"));
     // Links to the web open in the desktop's browser, links between pages here.
     m_browser->setOpenExternalLinks(true);
 

@@ -10,6 +10,7 @@
 #include "gui/main/setuppage.h"
 #include "gui/main/widgetfactory.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +32,7 @@ AutoStartSetup::AutoStartSetup(SetupPage *page, AppState &state, Dialogs &dialog
     });
     connect(page->m_Command2, &QPushButton::clicked, this, &AutoStartSetup::closeOtherProgram);
     FocusLossWatcher::watch(page->m_txtopenprog, [this] { leaveProgramBox(); });
+    connect(page->m_txtopenprog, &QLineEdit::textChanged, this, &AutoStartSetup::followProgramPath);
     connect(page->m_optautoon, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             m_state.autoOn = true;
@@ -47,7 +49,15 @@ void AutoStartSetup::setOptionsAvailable(bool available)
 {
     m_page->m_optautoon->setEnabled(available);
     m_page->m_optautooff->setEnabled(available);
-    m_page->m_Command1->setEnabled(available);
+    followProgramPath();
+}
+
+void AutoStartSetup::followProgramPath()
+{
+    // "Start Prog." opens the program chosen last: only when it is there.
+    const QString path = m_state.openProgram;
+    m_page->m_Command1->setEnabled(!path.isEmpty() && QFileInfo::exists(path)
+                                   && !m_page->m_txtopenprog->text().isEmpty());
 }
 
 void AutoStartSetup::chooseProgram()
@@ -60,6 +70,7 @@ void AutoStartSetup::chooseProgram()
     if (chosen)
         m_page->m_txtopenprog->setText(*chosen);
     m_state.openProgram = m_page->m_txtopenprog->text();
+    followProgramPath();
     m_page->m_cmdfoc->setFocus();
 }
 
@@ -77,26 +88,53 @@ void AutoStartSetup::leaveProgramBox()
 void AutoStartSetup::startProgram()
 {
     // The program chosen last, not what has been typed since.
-    m_shell.shellOpen(m_state.openProgram);
+    open(m_state.openProgram);
+}
+
+void AutoStartSetup::open(const QString &path)
+{
+    qint64 process = 0;
+    if (m_shell.shellOpen(path, &process) && process > 0)
+        m_state.autoStartProcess = process;
+}
+
+QList<WindowId> AutoStartSetup::otherProgramWindows(const QString &path)
+{
+    // The windows of the process Kodalin started, if it still has any.
+    QList<WindowId> windows = m_desktop.windowsOfProcess(m_state.autoStartProcess);
+    if (!windows.isEmpty())
+        return windows;
+    // Otherwise the program's window by its caption: programs show their
+    // name ("gedit"), or the file's ("notes.txt - Editor"), not the path.
+    const QFileInfo file(path);
+    for (const QString &name : {file.fileName(), file.completeBaseName()}) {
+        if (const WindowId window = m_desktop.matchWindow(name))
+            return {window};
+    }
+    return {};
 }
 
 void AutoStartSetup::closeOtherProgram()
 {
-    const QString caption = m_page->m_txtopenprog->text();
-    const WindowId window = m_desktop.findWindow(caption);
+    const QString path = m_page->m_txtopenprog->text();
+    const QList<WindowId> windows = otherProgramWindows(path);
     m_page->m_Command1->show();
     m_page->m_cmdfoc->setFocus();
-    if (window == 0) {
-        m_prompts.inform(Prompts::Icon::None, programTitle, tr("%1 is not open.").arg(caption));
+    if (windows.isEmpty()) {
+        m_prompts.inform(Prompts::Icon::None, programTitle, tr("%1 is not open.").arg(path));
         return;
     }
-    if (!m_desktop.closeWindow(window))
+    bool closed = true;
+    for (WindowId window : windows)
+        closed = m_desktop.closeWindow(window) && closed;
+    if (!closed)
         m_prompts.inform(Prompts::Icon::None, programTitle, tr("Error posting message."));
 }
 
 void AutoStartSetup::openAtLoad(const QString &openProgram, bool autoOn)
 {
     m_page->m_Command2->setEnabled(!openProgram.isEmpty());
+    followProgramPath();
     if (!openProgram.isEmpty() && autoOn)
-        m_shell.shellOpen(openProgram);
+        open(openProgram);
 }

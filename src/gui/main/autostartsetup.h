@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/desktop/desktop.h"
+
+#include <QList>
 #include <QObject>
 
 struct AppState;
-class Desktop;
 class Dialogs;
 class Prompts;
 class SetupPage;
@@ -28,6 +30,9 @@ public:
 
 private:
     void setOptionsAvailable(bool available);
+    void followProgramPath();
+    void open(const QString &path);
+    QList<WindowId> otherProgramWindows(const QString &path);
 
     SetupPage *m_page;
     AppState &m_state;

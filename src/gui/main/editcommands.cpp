@@ -140,6 +140,21 @@ void EditCommands::font(int member)
     edit->setFocus();
 }
 
+void EditCommands::colour(int member)
+{
+    PageTextEdit *edit = m_box(member).edit;
+    const QTextCharFormat current = edit->textCursor().charFormat();
+    const QColor preset = current.foreground().style() != Qt::NoBrush ? current.foreground().color()
+                                                                       : edit->palette().color(QPalette::Text);
+    const auto chosen = m_dialogs.chooseColor(m_window, preset);
+    if (!chosen)
+        return; // Cancel: nothing changes
+    QTextCharFormat format;
+    format.setForeground(*chosen);
+    edit->mergeCurrentCharFormat(format);
+    edit->setFocus();
+}
+
 void EditCommands::indent(int member)
 {
     PageTextEdit *edit = m_box(member).edit;

@@ -15,7 +15,8 @@ class QMenu;
 class QWidget;
 
 // The editing commands of the six pages and the database code box: cut with
-// its undo copy, undo, copy, paste, select all, print, font and indent.
+// its undo copy, undo, copy, paste, select all, print, font, colour and
+// indent.
 // Members are numbered by page, 9 being the code box.
 class EditCommands : public QObject
 {
@@ -41,6 +42,8 @@ public:
     void selectAll(int member);
     void print(int member);
     void font(int member);
+    // The colour of the selection (or of what is typed next); pages keep it.
+    void colour(int member);
     void indent(int member);
 
     // The box's context menu is the program's pop-up menu; releasing a

@@ -22,11 +22,18 @@ EventLinesPanel::EventLinesPanel(QWidget *parent)
     m_lineAuto = entryBox(this, QStringLiteral("txtLineAuto"));
     m_trailer = entryBox(this, QStringLiteral("txtAutoTrailer"));
     layout->addWidget(m_switch);
-    layout->addWidget(new QLabel(tr("Event Text Lines 1 and  2"), this));
+    auto *lines = new QLabel(tr("Event Text Lines 1 and  2"), this);
+    lines->setBuddy(m_lineOne);
+    layout->addWidget(lines);
     layout->addWidget(m_lineOne);
     layout->addWidget(m_lineTwo);
-    layout->addWidget(new QLabel(tr("Event Line"), this));
+    m_lineTwo->setAccessibleName(tr("Event Text Line 2"));
+    auto *eventLine = new QLabel(tr("Event Line"), this);
+    eventLine->setBuddy(m_lineAuto);
+    layout->addWidget(eventLine);
     layout->addWidget(m_lineAuto);
-    layout->addWidget(new QLabel(tr("Trailer"), this));
+    auto *trailer = new QLabel(tr("Trailer"), this);
+    trailer->setBuddy(m_trailer);
+    layout->addWidget(trailer);
     layout->addWidget(m_trailer);
 }

@@ -2,6 +2,7 @@
 #include "gui/main/focuslosswatcher.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 FocusLossWatcher::FocusLossWatcher(QWidget *widget, std::function<void()> onFocusLost)
@@ -16,9 +17,24 @@ void FocusLossWatcher::watch(QWidget *widget, std::function<void()> onFocusLost)
     new FocusLossWatcher(widget, std::move(onFocusLost));
 }
 
+void FocusLossWatcher::watchChange(QLineEdit *box, std::function<void()> onChangedAndLeft)
+{
+    auto *watcher = new FocusLossWatcher(box, std::move(onChangedAndLeft));
+    watcher->m_box = box;
+    watcher->m_textOnEntry = box->text();
+}
+
 bool FocusLossWatcher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut)
-        m_onFocusLost();
+    if (event->type() == QEvent::FocusIn && m_box) {
+        m_textOnEntry = m_box->text();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (!m_box) {
+            m_onFocusLost();
+        } else if (m_box->text() != m_textOnEntry) {
+            m_textOnEntry = m_box->text();
+            m_onFocusLost();
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main/mainmenus.h"
 
+#include "gui/main/themeicons.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,28 +12,28 @@ MainMenus::MainMenus(QMenuBar *bar, QWidget *window)
     , m_window(window)
 {
     addMenu(bar, tr("&File"), QStringLiteral("mnuFile"),
-            {{QT_TR_NOOP("&Activate AutoOpen"), "mnuopen", "Ctrl+Shift+F2"},
-             {QT_TR_NOOP("Save &Settings"), "mnusavetabs", "Ctrl+S"},
-             {QT_TR_NOOP("Save Te&xt"), "mnufilesave", "Ctrl+T"},
-             {QT_TR_NOOP("Save Both"), "mnuSaveBoth", "Ctrl+B"},
+            {{QT_TR_NOOP("&Activate AutoOpen"), "mnuopen", "Ctrl+Shift+F2", "system-run"},
+             {QT_TR_NOOP("Save &Settings"), "mnusavetabs", "Ctrl+S", "preferences-system"},
+             {QT_TR_NOOP("Save Te&xt"), "mnufilesave", "Ctrl+T", "document-save"},
+             {QT_TR_NOOP("Save Both"), "mnuSaveBoth", "Ctrl+B", "document-save-all"},
              {nullptr, "mnufilesep2", nullptr},
-             {QT_TR_NOOP("&Print"), "mnufileprint", "Ctrl+P"},
+             {QT_TR_NOOP("&Print"), "mnufileprint", "Ctrl+P", "document-print"},
              {nullptr, "mnufilesep1", nullptr},
-             {QT_TR_NOOP("&Close"), "mnufileclose", "Ctrl+W"}});
+             {QT_TR_NOOP("&Close"), "mnufileclose", "Ctrl+W", "window-close"}});
     addMenu(bar, tr("&Edit"), QStringLiteral("mnuedit"),
-            {{QT_TR_NOOP("&Undo"), "mnueditundo", "Ctrl+Z"},
-             {QT_TR_NOOP("&Cut"), "mnueditcut", "Ctrl+X"},
-             {QT_TR_NOOP("Co&py"), "mnueditcopy", "Ctrl+C"},
-             {QT_TR_NOOP("&Paste"), "mnueditpaste", "Ctrl+V"},
-             {QT_TR_NOOP("&Select All"), "mnueditselall", "Ctrl+A"},
+            {{QT_TR_NOOP("&Undo"), "mnueditundo", "Ctrl+Z", "edit-undo"},
+             {QT_TR_NOOP("&Cut"), "mnueditcut", "Ctrl+X", "edit-cut"},
+             {QT_TR_NOOP("Co&py"), "mnueditcopy", "Ctrl+C", "edit-copy"},
+             {QT_TR_NOOP("&Paste"), "mnueditpaste", "Ctrl+V", "edit-paste"},
+             {QT_TR_NOOP("&Select All"), "mnueditselall", "Ctrl+A", "edit-select-all"},
              {nullptr, "mnueditsep1", nullptr},
-             {QT_TR_NOOP("&Auto Insert"), "mnueditauto", "Ctrl+M"}});
+             {QT_TR_NOOP("&Auto Insert"), "mnueditauto", "Ctrl+M", "insert-text"}});
     QMenu *data = addMenu(bar, tr("&DataBase"), QStringLiteral("mnuData"),
-                          {{QT_TR_NOOP("&Undo"), "mnuDataUndo", nullptr},
-                           {QT_TR_NOOP("Find Record"), "mnuDataFind", nullptr},
-                           {QT_TR_NOOP("&Add Record"), "mnuDataAdd", nullptr},
-                           {QT_TR_NOOP("&Delete Record"), "mnuDataDelete", nullptr},
-                           {QT_TR_NOOP("&Save Record"), "mnuDataSave", nullptr}});
+                          {{QT_TR_NOOP("&Undo"), "mnuDataUndo", nullptr, "document-revert"},
+                           {QT_TR_NOOP("Find Record"), "mnuDataFind", nullptr, "edit-find"},
+                           {QT_TR_NOOP("&Add Record"), "mnuDataAdd", nullptr, "list-add"},
+                           {QT_TR_NOOP("&Delete Record"), "mnuDataDelete", nullptr, "edit-delete"},
+                           {QT_TR_NOOP("&Save Record"), "mnuDataSave", nullptr, "document-save"}});
     QMenu *maintenance = data->addMenu(tr("Database &Maintaince"));
     maintenance->setObjectName(QStringLiteral("mnuDataMaint"));
     m_menus.insert(maintenance->objectName(), maintenance);
@@ -47,28 +49,28 @@ MainMenus::MainMenus(QMenuBar *bar, QWidget *window)
     m_actions.value(QStringLiteral("mnuDataSave"))->setEnabled(false);
 
     addMenu(bar, tr("&Help") + QString(18, QLatin1Char(' ')), QStringLiteral("mnuhelp"),
-            {{QT_TR_NOOP("&Contents"), "mnucontents", "F1"},
-             {QT_TR_NOOP("&Index"), "mnuindex", "F2"},
+            {{QT_TR_NOOP("&Contents"), "mnucontents", "F1", "help-contents"},
+             {QT_TR_NOOP("&Index"), "mnuindex", "F2", "help-browser"},
              {nullptr, "mnuhelpsep1", nullptr},
-             {QT_TR_NOOP("&Orvane WEB"), "mnuorvanehomeweb", "F4"},
-             {QT_TR_NOOP("&FAQ WEB Page"), "mnufaq", "Shift+F1"},
+             {QT_TR_NOOP("&Orvane WEB"), "mnuorvanehomeweb", "F4", "go-home"},
+             {QT_TR_NOOP("&FAQ WEB Page"), "mnufaq", "Shift+F1", "help-faq"},
              {nullptr, "mnuwebsep", nullptr},
-             {QT_TR_NOOP("Open &Notepad"), "mnunotebook", nullptr},
+             {QT_TR_NOOP("Open &Notepad"), "mnunotebook", nullptr, "accessories-text-editor"},
              {nullptr, "mnuhelpsep3", nullptr},
-             {QT_TR_NOOP("&About Kodalin"), "mnuabout", "F3"}});
+             {QT_TR_NOOP("&About Kodalin"), "mnuabout", "F3", "help-about"}});
 
     // Opened only by the right mouse button in a text box.
     m_popup = new QMenu(QStringLiteral("poopup"), window);
     m_popup->setObjectName(QStringLiteral("popup"));
     m_menus.insert(m_popup->objectName(), m_popup);
-    addEntries(m_popup, {{QT_TR_NOOP("Undo"), "mnupopundo", nullptr},
-                         {QT_TR_NOOP("Cut"), "mnupopcut", nullptr},
-                         {QT_TR_NOOP("Copy"), "mnupopcopy", nullptr},
-                         {QT_TR_NOOP("Paste"), "mnupoppaste", nullptr},
-                         {QT_TR_NOOP("Select All"), "mnupopselall", nullptr},
+    addEntries(m_popup, {{QT_TR_NOOP("Undo"), "mnupopundo", nullptr, "edit-undo"},
+                         {QT_TR_NOOP("Cut"), "mnupopcut", nullptr, "edit-cut"},
+                         {QT_TR_NOOP("Copy"), "mnupopcopy", nullptr, "edit-copy"},
+                         {QT_TR_NOOP("Paste"), "mnupoppaste", nullptr, "edit-paste"},
+                         {QT_TR_NOOP("Select All"), "mnupopselall", nullptr, "edit-select-all"},
                          {nullptr, "mnupopsep", nullptr},
-                         {QT_TR_NOOP("Auto Insertion"), "mnupopinsert", nullptr},
-                         {QT_TR_NOOP("Print"), "mnupopprint", nullptr}});
+                         {QT_TR_NOOP("Auto Insertion"), "mnupopinsert", nullptr, "insert-text"},
+                         {QT_TR_NOOP("Print"), "mnupopprint", nullptr, "document-print"}});
 }
 
 QMenu *MainMenus::addMenu(QMenuBar *bar, const QString &caption, const QString &name, std::initializer_list<Entry> entries)
@@ -86,6 +88,8 @@ void MainMenus::addEntries(QMenu *menu, std::initializer_list<Entry> entries)
     for (const Entry &entry : entries) {
         QAction *action = entry.caption ? menu->addAction(tr(entry.caption)) : menu->addSeparator();
         action->setObjectName(QString::fromLatin1(entry.name));
+        if (entry.icon)
+            action->setIcon(ThemeIcons::icon(QString::fromLatin1(entry.icon)));
         if (entry.shortcut) {
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             // Shortcuts work whichever control of the window has the focus.

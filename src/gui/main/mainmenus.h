@@ -27,6 +27,7 @@ private:
         const char *caption; // nullptr: separator
         const char *name;
         const char *shortcut;
+        const char *icon = nullptr; // standard freedesktop name
     };
     QMenu *addMenu(QMenuBar *bar, const QString &caption, const QString &name, std::initializer_list<Entry> entries);
     void addEntries(QMenu *menu, std::initializer_list<Entry> entries);

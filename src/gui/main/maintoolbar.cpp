@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main/maintoolbar.h"
 
+#include "gui/main/themeicons.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
@@ -12,7 +14,7 @@ struct Button
     const char *key;
     const char *toolTip;
     MainToolbar::Group group;
-    QStyle::StandardPixmap icon;
+    const char *icon; // the standard freedesktop name
 };
 
 // Buttons 7..11 and 13.
@@ -30,45 +32,45 @@ MainToolbar::MainToolbar(QWidget *parent)
     setMovable(false);
     // Captions (the toolbar shows them under the icons), keys and tooltips.
     static const Button buttons[] = {
-        {QT_TR_NOOP("Close"), "Misc201", QT_TR_NOOP("Close "), Always, QStyle::SP_DialogCloseButton},
-        {nullptr, "seperator", nullptr, Always, QStyle::SP_CustomBase},
+        {QT_TR_NOOP("Close"), "Misc201", QT_TR_NOOP("Close "), Always, "window-close"},
+        {nullptr, "seperator", nullptr, Always, nullptr},
         {QT_TR_NOOP("Setgs"), "Wrench", QT_TR_NOOP("Save Settings (Tab Names, etc)"),
-         Text, QStyle::SP_FileDialogDetailedView},
-        {QT_TR_NOOP("Text"), "Note12", QT_TR_NOOP("Save Text Changes"), Text, QStyle::SP_DialogSaveButton},
-        {QT_TR_NOOP("Save All"), "SaveAll", QT_TR_NOOP("Save Both Settings and Text"), Text, QStyle::SP_DriveFDIcon},
-        {nullptr, "", nullptr, Text, QStyle::SP_CustomBase},
-        {QT_TR_NOOP("Undo "), "Undo", QT_TR_NOOP("Undo Delete"), Text, QStyle::SP_ArrowBack},
-        {QT_TR_NOOP("Sel All"), "SelAll", QT_TR_NOOP("Select All Text"), Text, QStyle::SP_FileDialogListView},
-        {QT_TR_NOOP("Copy"), "Copy", QT_TR_NOOP("Copy From Text Area"), Text, QStyle::SP_FileDialogContentsView},
-        {QT_TR_NOOP("Cut"), "Cut", QT_TR_NOOP("Cut From Text Area"), Text, QStyle::SP_TrashIcon},
-        {QT_TR_NOOP("Paste"), "Paste", QT_TR_NOOP("Paste To Text Area"), Text, QStyle::SP_FileDialogToParent},
-        {nullptr, "", nullptr, Text, QStyle::SP_CustomBase},
-        {QT_TR_NOOP("Print"), "Print", QT_TR_NOOP("Print"), Always, QStyle::SP_FileIcon},
-        {nullptr, "", nullptr, Always, QStyle::SP_CustomBase},
-        {QT_TR_NOOP("Help"), "Help", QT_TR_NOOP("Help"), Database, QStyle::SP_MessageBoxQuestion},
-        {nullptr, "", nullptr, Database, QStyle::SP_CustomBase},
+         Text, "preferences-system"},
+        {QT_TR_NOOP("Text"), "Note12", QT_TR_NOOP("Save Text Changes"), Text, "document-save"},
+        {QT_TR_NOOP("Save All"), "SaveAll", QT_TR_NOOP("Save Both Settings and Text"), Text, "document-save-all"},
+        {nullptr, "", nullptr, Text, nullptr},
+        {QT_TR_NOOP("Undo "), "Undo", QT_TR_NOOP("Undo Delete"), Text, "edit-undo"},
+        {QT_TR_NOOP("Sel All"), "SelAll", QT_TR_NOOP("Select All Text"), Text, "edit-select-all"},
+        {QT_TR_NOOP("Copy"), "Copy", QT_TR_NOOP("Copy From Text Area"), Text, "edit-copy"},
+        {QT_TR_NOOP("Cut"), "Cut", QT_TR_NOOP("Cut From Text Area"), Text, "edit-cut"},
+        {QT_TR_NOOP("Paste"), "Paste", QT_TR_NOOP("Paste To Text Area"), Text, "edit-paste"},
+        {nullptr, "", nullptr, Text, nullptr},
+        {QT_TR_NOOP("Print"), "Print", QT_TR_NOOP("Print"), Always, "document-print"},
+        {nullptr, "", nullptr, Always, nullptr},
+        {QT_TR_NOOP("Help"), "Help", QT_TR_NOOP("Help"), Database, "help-contents"},
+        {nullptr, "", nullptr, Database, nullptr},
         {QT_TR_NOOP("Undo"), "Cancel", QT_TR_NOOP("Undo Database Record Changes"),
-         Database, QStyle::SP_DialogCancelButton},
-        {QT_TR_NOOP("Find"), "Find", QT_TR_NOOP("Database Find"), Database, QStyle::SP_FileDialogContentsView},
+         Database, "document-revert"},
+        {QT_TR_NOOP("Find"), "Find", QT_TR_NOOP("Database Find"), Database, "edit-find"},
         {QT_TR_NOOP("Add New"), "AddNew", QT_TR_NOOP("Add New Database Record"),
-         Database, QStyle::SP_FileDialogNewFolder},
-        {QT_TR_NOOP("Delete"), "Delete", QT_TR_NOOP("Delete Database Record"), Database, QStyle::SP_TrashIcon},
-        {QT_TR_NOOP("Save"), "Save", QT_TR_NOOP("Save Database"), Database, QStyle::SP_DialogSaveButton},
-        {nullptr, "", nullptr, Database, QStyle::SP_CustomBase},
-        {nullptr, "", nullptr, Database, QStyle::SP_CustomBase},
+         Database, "list-add"},
+        {QT_TR_NOOP("Delete"), "Delete", QT_TR_NOOP("Delete Database Record"), Database, "edit-delete"},
+        {QT_TR_NOOP("Save"), "Save", QT_TR_NOOP("Save Database"), Database, "document-save"},
+        {nullptr, "", nullptr, Database, nullptr},
+        {nullptr, "", nullptr, Database, nullptr},
         {QT_TR_NOOP("First"), "First", QT_TR_NOOP("Finds First Record in the Found Set"),
-         Database, QStyle::SP_MediaSkipBackward},
+         Database, "go-first"},
         {QT_TR_NOOP("Pre"), "Pre", QT_TR_NOOP("Finds the Previous Record in the Found Set"),
-         Database, QStyle::SP_MediaSeekBackward},
+         Database, "go-previous"},
         {QT_TR_NOOP("Next"), "Next", QT_TR_NOOP("Finds the Next Record in the Found Set"),
-         Database, QStyle::SP_MediaSeekForward},
+         Database, "go-next"},
         {QT_TR_NOOP("Last"), "Last", QT_TR_NOOP("Finds the Last Record in the Found Set"),
-         Database, QStyle::SP_MediaSkipForward},
+         Database, "go-last"},
     };
     for (const Button &b : buttons) {
         QAction *action = nullptr;
         if (b.caption) {
-            action = addAction(style()->standardIcon(b.icon), tr(b.caption));
+            action = addAction(ThemeIcons::icon(QString::fromLatin1(b.icon)), tr(b.caption));
             action->setToolTip(tr(b.toolTip));
             action->setObjectName(QString::fromLatin1(b.key));
             const QString key = QString::fromLatin1(b.key);

@@ -26,6 +26,10 @@ public:
     // The edit group: undo, select all, copy, cut, paste and print.
     void setEditEnabled(bool enabled);
 
+    // Every visible button in view: the window is made wide enough rather
+    // than some buttons going behind the toolbar's overflow arrow.
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 Q_SIGNALS:
     void buttonClicked(const QString &key);
 

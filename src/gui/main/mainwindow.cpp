@@ -110,6 +110,7 @@ void MainWindow::buildPages()
     auto *templatePanel = new QWidget(m_tabs);
     templatePanel->setObjectName(QStringLiteral("PictureTab(7)"));
     m_templateBox = new PageTextEdit(QStringLiteral("RichTextBox7"), templatePanel);
+    m_templateBox->setAccessibleName(tr("Comment and error-handler template"));
     m_templateBox->setReadOnly(true);
     auto *templateLayout = new QVBoxLayout(templatePanel);
     // The box sits where the text pages' boxes sit.
@@ -287,9 +288,11 @@ void MainWindow::connectEditing()
     for (int page = 1; page <= 6; ++page) {
         connect(textPage(page)->fontButton(), &QPushButton::clicked, this, [this, page] { m_edit->font(page); });
         connect(textPage(page)->indentButton(), &QPushButton::clicked, this, [this, page] { m_edit->indent(page); });
+        connect(textPage(page)->colourButton(), &QPushButton::clicked, this, [this, page] { m_edit->colour(page); });
     }
     connect(m_database->m_cmdfontdb, &QPushButton::clicked, this, [this] { m_edit->font(databasePage); });
     connect(m_database->m_cmdindentdb, &QPushButton::clicked, this, [this] { m_edit->indent(databasePage); });
+    connect(m_database->m_cmdcolourdb, &QPushButton::clicked, this, [this] { m_edit->colour(databasePage); });
 
     const std::pair<const char *, void (EditCommands::*)(int)> entries[] = {
         {"mnueditundo", &EditCommands::undo},   {"mnueditcut", &EditCommands::cut},
@@ -512,7 +515,7 @@ void MainWindow::showPage(int page)
 {
     m_pageShown[std::size_t(page - 1)] = true;
     PageTextEdit *box = textPage(page)->textBox();
-    box->setDocument(m_services.pages.document(page));
+    box->showDocument(m_services.pages.document(page));
     box->setReadOnly(m_services.pages.isReadOnly(page));
 }
 
@@ -521,6 +524,10 @@ void MainWindow::load()
     const SettingsValues &settings = m_services.settings;
     SetupPage *s = m_setup;
     DatabasePage *d = m_database;
+    // Filling the controls selects options, which count as changes. A window
+    // loaded again later must neither invent unsaved settings nor forget
+    // those made from the Button Bar while it was unloaded.
+    const int unsavedBefore = m_services.state.loading ? 0 : m_services.tracker.settingsChanged();
     runSteps({
         [this] {
             resize(Twips::toPixels(9100), Twips::toPixels(6600));
@@ -616,9 +623,12 @@ void MainWindow::load()
         // The pages are read by the program, and shown in their boxes when
         // they are to be seen; the boxes lay themselves out when resized.
         [this] { m_currentPage = m_tabs->currentIndex() + 1; },
-        [this] { m_services.tracker.setSettingsChanged(0); },
+        [this, unsavedBefore] { m_services.tracker.setSettingsChanged(unsavedBefore); },
         [this] { m_status->setPanelText(3, tr("Tab - %1").arg(m_currentPage)); },
-        [this] { m_services.tracker.disableAllSave(); },
+        [this] {
+            m_services.tracker.disableAllSave();
+            m_services.tracker.updateSaveReminder();
+        },
         [this] { m_db->positionAtLoad(); },
     });
 }

@@ -2,6 +2,7 @@
 #include "gui/main/setuppage.h"
 
 #include "core/state/twips.h"
+#include "gui/main/enterastab.h"
 #include "gui/main/pastekeysbox.h"
 #include "gui/main/widgetfactory.h"
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace WidgetFactory;
 
@@ -36,6 +39,10 @@ SetupPage::SetupPage(QWidget *parent)
     m_cmbOtherProgWin =
         comboBox(insert, QStringLiteral("cmbOtherProgWin"), true, tr("Window Title of Development Progam"));
     m_cmbOtherProgWin->setEnabled(false);
+    m_cmbOtherProgName->setAccessibleName(tr("Name of Development Program you are using"));
+    m_cmbOtherProgWin->setAccessibleName(tr("Window Title of Development Progam"));
+    // Enter moves on, as Tab does, and so applies the Update rule.
+    EnterAsTab::install(m_cmbOtherProgName);
     m_cmdUpdateAuto = button(insert, QStringLiteral("cmdUpdateAuto"), tr("&Update"),
                            tr("Updates  the AutoKodalin Destination "));
     m_cmdopenset =
@@ -43,7 +50,7 @@ SetupPage::SetupPage(QWidget *parent)
     m_lblothername = label(insert, QStringLiteral("lblothername"), QString(), tr("Shows Actual AutoInsert Program"));
     m_lblothertext =
         label(insert, QStringLiteral("lblothertext"), QString(), tr("Shows Actual AutoInsert Destination"));
-    m_cmdfoc = button(insert, QStringLiteral("cmdfoc"), QString());
+    m_cmdfoc = focusHolder(insert, QStringLiteral("cmdfoc"));
     m_cmdfoc->setFixedSize(Twips::toPixels(255), Twips::toPixels(250));
     {
         auto *l = new QGridLayout(insert);
@@ -82,8 +89,15 @@ SetupPage::SetupPage(QWidget *parent)
         auto *l = new QGridLayout(bar);
         l->addWidget(m_opthorizontal, 0, 0);
         l->addWidget(m_optvertical, 1, 0);
-        l->addWidget(m_chkSaveNewPos, 2, 0);
-        l->addWidget(new QLabel(tr("Save Pos?"), bar), 2, 1);
+        // The box and its label side by side, the label naming the box.
+        auto *savePosition = new QHBoxLayout;
+        auto *savePositionLabel = label(bar, QStringLiteral("lblSaveNewPos"), tr("Save Pos?"));
+        savePositionLabel->setBuddy(m_chkSaveNewPos);
+        m_chkSaveNewPos->setAccessibleName(tr("Save Pos?"));
+        savePosition->addWidget(m_chkSaveNewPos);
+        savePosition->addWidget(savePositionLabel);
+        savePosition->addStretch(1);
+        l->addLayout(savePosition, 2, 0);
     }
     grid->addWidget(bar, 0, 1);
 
@@ -104,6 +118,7 @@ SetupPage::SetupPage(QWidget *parent)
     m_optautooff = option(autoStart, QStringLiteral("optautooff"), tr("Off"), tr("Auto Start Is OFF"));
     m_txtopenprog = entryBox(autoStart, QStringLiteral("txtopenprog"),
                            tr("Program to AutoStart when Kodalin starts up"));
+    m_txtopenprog->setAccessibleName(tr("Program to AutoStart when Kodalin starts up"));
     m_cmdopen = button(autoStart, QStringLiteral("cmdopen"), tr("Set-up Auto Start Program"),
                      tr("Opens the File Open Dialog Box"));
     m_Command1 = button(autoStart, QStringLiteral("Command1"), tr("Start Prog."),
@@ -140,16 +155,23 @@ SetupPage::SetupPage(QWidget *parent)
     m_picset1->setAutoFillBackground(true);
     {
         auto *l = new QGridLayout(m_picset1);
-        l->addWidget(new QLabel(tr("Other Program Name"), m_picset1), 0, 0);
-        l->addWidget(new QLabel(tr("Window Text of Other Program"), m_picset1), 0, 1);
-        l->addWidget(new QLabel(tr("Paste Keys"), m_picset1), 0, 2);
+        // Headings wrap rather than being cut where a language is wordy.
+        const QString headings[] = {tr("Other Program Name"), tr("Window Text of Other Program"), tr("Paste Keys")};
+        for (int column = 0; column < 3; ++column) {
+            auto *heading = new QLabel(headings[column], m_picset1);
+            heading->setWordWrap(true);
+            l->addWidget(heading, 0, column, Qt::AlignBottom);
+        }
         for (int i = 0; i < 6; ++i) {
             m_txtOtherPrg[i] = entryBox(m_picset1, QStringLiteral("txtOtherPrg%1").arg(i + 1));
             m_txtOtherText[i] = entryBox(m_picset1, QStringLiteral("txtOtherText%1").arg(i + 1));
+            m_txtOtherPrg[i]->setAccessibleName(tr("Other Program Name %1").arg(i + 1));
+            m_txtOtherText[i]->setAccessibleName(tr("Window Text of Other Program %1").arg(i + 1));
             l->addWidget(m_txtOtherPrg[i], i + 1, 0);
             l->addWidget(m_txtOtherText[i], i + 1, 1);
             m_cmbOtherKeys[i] = new PasteKeysBox(m_picset1);
             m_cmbOtherKeys[i]->setObjectName(QStringLiteral("cmbOtherKeys%1").arg(i + 1));
+            m_cmbOtherKeys[i]->setAccessibleName(tr("Paste Keys %1").arg(i + 1));
             l->addWidget(m_cmbOtherKeys[i], i + 1, 2);
         }
         m_cmdsaveotherprog = button(m_picset1, QStringLiteral("cmdsaveotherprog"), tr("Save and Update"),
@@ -160,11 +182,28 @@ SetupPage::SetupPage(QWidget *parent)
         l->addWidget(m_cmdcloseset, 7, 1);
     }
     m_picset1->hide();
+
+    // Down the left column, then down the right one; the set-up box row by
+    // row. The focus holder is no stop.
+    WidgetFactory::setTabOrder({m_optVB, m_optOtherProg, m_cmbOtherProgName, m_cmbOtherProgWin, m_cmdUpdateAuto,
+                                m_cmdopenset, m_optLastActive, m_opterron, m_opterroff, m_chkBackupReminder,
+                                m_chkStartAtLogin, m_opthorizontal, m_optvertical, m_chkSaveNewPos, m_optontop,
+                                m_optnottop, m_optautoon, m_optautooff, m_txtopenprog, m_cmdopen, m_Command1,
+                                m_Command2});
+    QList<QWidget *> box;
+    for (int i = 0; i < 6; ++i)
+        box << m_txtOtherPrg[i] << m_txtOtherText[i] << m_cmbOtherKeys[i];
+    box << m_cmdsaveotherprog << m_cmdcloseset;
+    WidgetFactory::setTabOrder(box);
 }
 
 void SetupPage::openProgramSetup()
 {
-    m_picset1->setGeometry(Twips::toPixels(120), Twips::toPixels(120), Twips::toPixels(8580), Twips::toPixels(3375));
+    // 8580 x 3375 twips where its controls fit, larger where they do not.
+    const int width = qMax(Twips::toPixels(8580), m_picset1->minimumSizeHint().width());
+    const int height = std::max({Twips::toPixels(3375), m_picset1->minimumSizeHint().height(),
+                                 m_picset1->layout()->totalHeightForWidth(width)});
+    m_picset1->setGeometry(Twips::toPixels(120), Twips::toPixels(120), width, height);
     m_picset1->show();
     m_picset1->raise();
     m_txtOtherText[0]->setFocus();

@@ -25,9 +25,11 @@ public:
     QLabel *fontLabel() const { return m_fontName; }
     QLabel *sizeLabel() const { return m_fontSize; }
     QPushButton *fontButton() const { return m_font; }
+    QPushButton *colourButton() const { return m_colour; }
     QPushButton *indentButton() const { return m_indent; }
     // Extra controls of pages 1 and 2 go below the page's own settings.
     void addSettingsPanel(QWidget *panel);
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void captionEdited(int page, const QString &caption);
@@ -41,7 +43,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void orderTabs();
+    int columnWidth() const;
+
     int m_page;
+    QWidget *m_panel = nullptr;
     QWidget *m_settings;
     QVBoxLayout *m_settingsLayout;
     QLineEdit *m_caption;
@@ -49,6 +55,7 @@ private:
     QLabel *m_fontName;
     QLabel *m_fontSize;
     QPushButton *m_font;
+    QPushButton *m_colour;
     QPushButton *m_indent;
     PageTextEdit *m_textBox;
 };

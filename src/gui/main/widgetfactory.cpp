@@ -2,9 +2,11 @@
 #include "gui/main/widgetfactory.h"
 
 #include "gui/main/enterastab.h"
+#include "gui/main/themeicons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,12 +73,30 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, c
     return named(new QGroupBox(caption, parent), name, toolTip);
 }
 
+QPushButton *focusHolder(QWidget *parent, const QString &name)
+{
+    auto *holder = button(parent, name, QString());
+    holder->setFlat(true);
+    holder->setFocusPolicy(Qt::NoFocus);
+    holder->setAccessibleName(QCoreApplication::translate("WidgetFactory", "Focus holder"));
+    // Drawn as nothing at all, neither frame nor focus mark.
+    holder->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    return holder;
+}
+
 QToolButton *helpIcon(QWidget *parent, const QString &name, const QString &toolTip)
 {
     auto *icon = named(new QToolButton(parent), name, toolTip);
-    icon->setIcon(parent->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    icon->setAccessibleName(toolTip.isEmpty() ? QCoreApplication::translate("WidgetFactory", "Help") : toolTip);
+    icon->setIcon(ThemeIcons::icon(QStringLiteral("help-contents")));
     icon->setAutoRaise(true);
     return icon;
+}
+
+void setTabOrder(const QList<QWidget *> &controls)
+{
+    for (int i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
 }
 
 void setOption(QRadioButton *option, bool selected)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QCheckBox;
@@ -26,8 +27,14 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip = QString());
 QComboBox *comboBox(QWidget *parent, const QString &name, bool editable, const QString &toolTip = QString());
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QString &toolTip = QString());
+// A caption-less button that only takes the keyboard focus when the program
+// parks it there, so no text box keeps it: nothing to see, no Tab stop.
+QPushButton *focusHolder(QWidget *parent, const QString &name);
 // A small help icon that opens a help topic when clicked.
 QToolButton *helpIcon(QWidget *parent, const QString &name, const QString &toolTip = QString());
+
+// Tab and Shift+Tab go through the controls in this order.
+void setTabOrder(const QList<QWidget *> &controls);
 
 // Selects or deselects an option button the way the program's code does,
 // including deselecting the only selected option of its group.

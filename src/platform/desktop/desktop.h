@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -78,6 +79,22 @@ public:
     virtual WindowId findWindow(const QString &exactCaption) = 0;
     // Asks the window to close, as its close box would; false on failure.
     virtual bool closeWindow(WindowId window) = 0;
+    // Another program's top-level windows that belong to the process or to
+    // a process it started (by the window's _NET_WM_PID), topmost first.
+    // A desktop that cannot tell which process owns a window finds none.
+    virtual QList<WindowId> windowsOfProcess(qint64 processId)
+    {
+        Q_UNUSED(processId);
+        return {};
+    }
+    // Another program's top-level window whose caption matches the text by
+    // appActivate's rule (equal, else starting with it, else ending with it,
+    // ignoring case), or 0. Kodalin's own windows never match.
+    virtual WindowId matchWindow(const QString &caption)
+    {
+        Q_UNUSED(caption);
+        return 0;
+    }
 
     // Shows one of our own windows on every workspace, or only on the shown
     // one again; false when there is nothing to do it with.

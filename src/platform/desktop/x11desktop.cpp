@@ -7,6 +7,7 @@
 #include "platform/desktop/desktopfailure.h"
 #include "platform/desktop/keystrokeparser.h"
 #include "platform/desktop/ownwindowkeys.h"
+#include "platform/desktop/processtree.h"
 #include "platform/desktop/selectionwatcher.h"
 #include "platform/desktop/x11activationwatch.h"
 #include "platform/desktop/x11windows.h"
@@ -460,6 +461,30 @@ WindowId X11Desktop::findWindow(const QString &exactCaption)
             return window.id;
     }
     return 0;
+}
+
+QList<WindowId> X11Desktop::windowsOfProcess(qint64 processId)
+{
+    QList<WindowId> found;
+    if (!display() || processId <= 0)
+        return found;
+    for (const CaptionMatcher::Window &window : m_windows->topLevels()) {
+        const qint64 owner = m_windows->processOf(window.id);
+        if (owner > 0 && !isOwnWindow(window.id) && ProcessTree::descendsFrom(owner, processId))
+            found << window.id;
+    }
+    return found;
+}
+
+WindowId X11Desktop::matchWindow(const QString &caption)
+{
+    if (!display())
+        return 0;
+    QList<CaptionMatcher::Window> others;
+    for (const CaptionMatcher::Window &window : m_windows->topLevels())
+        if (!isOwnWindow(window.id))
+            others << window;
+    return CaptionMatcher::match(others, caption);
 }
 
 bool X11Desktop::closeWindow(WindowId window)

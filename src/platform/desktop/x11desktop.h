@@ -50,6 +50,8 @@ public:
     void activateWindow(WindowId window) override;
     WindowId findWindow(const QString &exactCaption) override;
     bool closeWindow(WindowId window) override;
+    QList<WindowId> windowsOfProcess(qint64 processId) override;
+    WindowId matchWindow(const QString &caption) override;
     bool setOnAllWorkspaces(WindowId window, bool all) override;
     bool isBusy() const override { return m_busy; }
 

@@ -199,6 +199,12 @@ namespace {
 constexpr unsigned long everyWorkspace = 0xFFFFFFFFul; // _NET_WM_DESKTOP of a window on all of them
 }
 
+qint64 X11Windows::processOf(WindowId window)
+{
+    unsigned long pid = 0;
+    return cardinal(window, "_NET_WM_PID", &pid) ? qint64(pid) : 0;
+}
+
 bool X11Windows::cardinal(WindowId window, const char *property, unsigned long *value)
 {
     const QList<unsigned long> values = longProperty(window, property, XA_CARDINAL);

@@ -21,6 +21,8 @@ public:
     // their captions, topmost first.
     QList<CaptionMatcher::Window> topLevels();
     QString caption(WindowId window);
+    // The process that owns the window by its _NET_WM_PID, 0 if unknown.
+    qint64 processOf(WindowId window);
 
     bool hasWindowManager();
     WindowId activeWindow();   // _NET_ACTIVE_WINDOW, 0 if none or no window manager

@@ -82,8 +82,11 @@ int GioShell::check(const QString &path, bool *isProgram)
     return contentTypeCheck(path);
 }
 
-int GioShell::open(const QString &path)
+int GioShell::open(const QString &path, qint64 *startedProcess)
 {
+    qint64 ignored = 0;
+    qint64 &process = startedProcess ? *startedProcess : ignored;
+    process = 0;
     bool isProgram = false;
     const int checked = check(path, &isProgram);
     if (checked <= lastErrorCode)
@@ -91,7 +94,7 @@ int GioShell::open(const QString &path)
     const QFileInfo info(path);
     if (isProgram) {
         // Started in its own folder, with no arguments.
-        if (!QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath())) {
+        if (!QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath(), &process)) {
             qCWarning(lcShell, "could not start %s", qPrintable(path));
             return UnknownFailure;
         }
@@ -99,7 +102,17 @@ int GioShell::open(const QString &path)
     }
     const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
     GError *rawError = nullptr;
-    const gboolean launched = g_app_info_launch_default_for_uri(uri.constData(), nullptr, &rawError);
+    // The launch context tells the id of the process it started, if it
+    // started one.
+    GObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
+    g_signal_connect(context.get(), "launched", G_CALLBACK(+[](GAppLaunchContext *, GAppInfo *, GVariant *data,
+                                                                gpointer target) {
+                         gint32 pid = 0;
+                         if (data && g_variant_lookup(data, "pid", "i", &pid))
+                             *static_cast<qint64 *>(target) = pid;
+                     }),
+                     &process);
+    const gboolean launched = g_app_info_launch_default_for_uri(uri.constData(), context.get(), &rawError);
     std::unique_ptr<GError, GErrorDeleter> error(rawError);
     if (!launched) {
         qCWarning(lcShell, "could not open %s: %s", qPrintable(path), error ? error->message : "unknown error");

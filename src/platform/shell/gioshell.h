@@ -9,7 +9,7 @@
 class GioShell : public Shell
 {
 public:
-    int open(const QString &path) override;
+    int open(const QString &path, qint64 *startedProcess = nullptr) override;
     QString defaultApplicationFor(const QString &mimeType) const override;
     bool launchApplication(const QString &desktopId) override;
     bool startProgram(const QString &path) override;

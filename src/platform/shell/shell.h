@@ -22,7 +22,10 @@ public:
     };
 
     virtual ~Shell() = default;
-    virtual int open(const QString &path) = 0;
+    // startedProcess, when given, receives the id of the process started
+    // for it, or 0 when none is known (an application that was running
+    // already took the file, say).
+    virtual int open(const QString &path, qint64 *startedProcess = nullptr) = 0;
 
     // The desktop file id ("org.gnome.gedit.desktop") of the desktop's
     // default application for a MIME type, or empty when it names none.

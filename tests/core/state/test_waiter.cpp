@@ -16,6 +16,8 @@ private Q_SLOTS:
     void callsBackAfterTheWait_data();
     void callsBackAfterTheWait();
     void noCallBackOnceTheContextHasGone();
+    void endsEarlyWhenOver_data();
+    void endsEarlyWhenOver();
 };
 
 void TestWaiter::waits_data()
@@ -92,6 +94,33 @@ void TestWaiter::noCallBackOnceTheContextHasGone()
     context.reset();
     QTest::qWait(50);
     QVERIFY(!called);
+}
+
+void TestWaiter::endsEarlyWhenOver_data()
+{
+    QTest::addColumn<bool>("blocking");
+    QTest::newRow("wait") << true;
+    QTest::newRow("after") << false;
+}
+
+void TestWaiter::endsEarlyWhenOver()
+{
+    QFETCH(bool, blocking);
+    // A clock that stands still: only the user (a click) ends the wait.
+    FakeClock clock;
+    bool dismissed = false;
+    QTimer::singleShot(10, this, [&dismissed] { dismissed = true; });
+    bool ended = false;
+    if (blocking) {
+        Waiter(clock).wait(4, [&dismissed] { return dismissed; });
+        ended = true;
+    } else {
+        QObject context;
+        Waiter(clock).after(4, &context, [&ended] { ended = true; }, [&dismissed] { return dismissed; });
+        QTRY_VERIFY(ended);
+    }
+    QVERIFY(ended);
+    QVERIFY(dismissed);
 }
 
 QTEST_GUILESS_MAIN(TestWaiter)

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void creditsStopWhenBoxGoes_data();
     void creditsStopWhenBoxGoes();
     void splashIsNarrowWithoutButtons();
+    void splashIsAFramelessWindowThatAClickDismisses();
     void systemInfo_data();
     void systemInfo();
 };
@@ -159,6 +160,32 @@ void TestAboutBox::splashIsNarrowWithoutButtons()
     QVERIFY(box.credits()->mapTo(&box, QPoint(0, 0)).x() >= box.width());
     const auto *version = box.findChild<QLabel *>(QStringLiteral("lblVersion"));
     QVERIFY(version->mapTo(&box, QPoint(version->width(), 0)).x() <= box.width());
+}
+
+void TestAboutBox::splashIsAFramelessWindowThatAClickDismisses()
+{
+    ScriptedPrompts prompts;
+    AboutBox box(version, prompts);
+    box.makeSplash();
+    QVERIFY(box.isSplash());
+    QCOMPARE(box.windowType(), Qt::SplashScreen);
+    QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // A click anywhere on it, on a label too, dismisses it.
+    QTest::mouseClick(box.findChild<QLabel *>(QStringLiteral("lblDescription")), Qt::LeftButton);
+    QVERIFY(box.isHidden());
+
+    // The About box from the menu is a normal dialog with its frame again.
+    box.prepareForMenu();
+    QVERIFY(!box.isSplash());
+    QCOMPARE(box.windowType(), Qt::Dialog);
+    QVERIFY(!box.windowFlags().testFlag(Qt::FramelessWindowHint));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(box.isVisible());
+    box.close();
 }
 
 void TestAboutBox::systemInfo_data()

@@ -8,6 +8,7 @@
 #include "gui/main/setuppage.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void shellMessages();
     void opensAtEveryLoadWhenOn();
     void choosingAndStartingByHand();
+    void closeOther_data();
     void closeOther();
     void leavingAnEmptyBoxSwitchesOff();
 
@@ -104,38 +106,71 @@ void TestAutoStart::choosingAndStartingByHand()
     ProgramRun run(m_dir->filePath("Kodalin.ini"), m_dir->path());
     QVERIFY(run.start());
     SetupPage *page = run.program.mainWindow()->setupPageWidget();
-    run.dialogs.files.push_back(QStringLiteral("/usr/bin/kate"));
+    auto *start = control<QPushButton>(page, "Command1");
+    // Nothing chosen: nothing to start.
+    QVERIFY(!start->isEnabled());
+
+    // A program that is not there cannot be started either.
+    run.dialogs.files.push_back(m_dir->filePath("missing/editor"));
+    control<QPushButton>(page, "cmdopen")->click();
+    QVERIFY(!start->isEnabled());
+
+    const QString kate = m_dir->filePath("kate");
+    QFile program(kate);
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    run.dialogs.files.push_back(kate);
     control<QPushButton>(page, "cmdopen")->click();
     QCOMPARE(run.dialogs.requests.first().title, QStringLiteral("Select Program to AutoOpen"));
     QCOMPARE(run.dialogs.requests.first().folder, m_dir->path());
-    QCOMPARE(control<QLineEdit>(page, "txtopenprog")->text(), QStringLiteral("/usr/bin/kate"));
+    QCOMPARE(control<QLineEdit>(page, "txtopenprog")->text(), kate);
+    QVERIFY(start->isEnabled());
 
     control<QPushButton>(page, "cmdopen")->click(); // Cancel keeps the text
-    QCOMPARE(control<QLineEdit>(page, "txtopenprog")->text(), QStringLiteral("/usr/bin/kate"));
-    QCOMPARE(run.dialogs.requests.last().fileName, QStringLiteral("/usr/bin/kate"));
+    QCOMPARE(control<QLineEdit>(page, "txtopenprog")->text(), kate);
+    QCOMPARE(run.dialogs.requests.last().fileName, kate);
 
     // Typing does not change what "Start Prog." opens.
     control<QLineEdit>(page, "txtopenprog")->setText("/usr/bin/gedit");
-    control<QPushButton>(page, "Command1")->click();
+    start->click();
     run.program.mainWindow()->menus()->action("mnuopen")->trigger();
-    QCOMPARE(run.shell.opened, (QStringList{"/usr/bin/kate", "/usr/bin/kate"}));
+    QCOMPARE(run.shell.opened, (QStringList{kate, kate}));
+}
+
+void TestAutoStart::closeOther_data()
+{
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<QList<qint64>>("processes");
+    QTest::addColumn<QString>("closed"); // the close calls, or the message
+    // The windows of the process it started, whatever their captions.
+    QTest::newRow("by process") << QStringList{"Other", "Untitled - Kate", "Settings - Kate"}
+                                << QList<qint64>{7, 4242, 4242} << "close:2 close:3";
+    // Otherwise the program's window by its caption: its name, not its path.
+    QTest::newRow("by name") << QStringList{"Other", "Documents - kate"} << QList<qint64>{7, 8} << "close:2";
+    QTest::newRow("exact name") << QStringList{"kate"} << QList<qint64>{8} << "close:1";
+    QTest::newRow("not open") << QStringList{"Other"} << QList<qint64>{7} << "/usr/bin/kate is not open.";
 }
 
 void TestAutoStart::closeOther()
 {
+    QFETCH(QStringList, windows);
+    QFETCH(QList<qint64>, processes);
+    QFETCH(QString, closed);
     ProgramRun run(m_dir->filePath("Kodalin.ini"), m_dir->path());
+    run.shell.processId = 4242;
     QVERIFY(run.start());
     SetupPage *page = run.program.mainWindow()->setupPageWidget();
     control<QLineEdit>(page, "txtopenprog")->setText("/usr/bin/kate");
-    run.desktop.windows = {"kate"}; // a window titled with the program's name does not match
+    run.program.state().openProgram = "/usr/bin/kate";
+    run.program.mainWindow()->menus()->action("mnuopen")->trigger(); // started as process 4242
+    QCOMPARE(run.program.state().autoStartProcess, qint64(4242));
+    run.desktop.windows = windows;
+    run.desktop.processes = processes;
     control<QPushButton>(page, "Command2")->setEnabled(true);
     control<QPushButton>(page, "Command2")->click();
-    QCOMPARE(run.prompts.texts(), QStringList{"/usr/bin/kate is not open."});
-
-    run.desktop.windows = {"/usr/bin/kate"};
-    control<QPushButton>(page, "Command2")->click();
-    QCOMPARE(run.desktop.calls.last(), QStringLiteral("close:1"));
-    QCOMPARE(run.prompts.shown().size(), 1);
+    QStringList calls = run.desktop.calls.filter(QStringLiteral("close:"));
+    QCOMPARE(calls.isEmpty() ? run.prompts.texts().join(" ") : calls.join(" "), closed);
 }
 
 void TestAutoStart::leavingAnEmptyBoxSwitchesOff()

@@ -134,6 +134,7 @@ private Q_SLOTS:
     void clipboardManagerDoesNotCountAsTarget();
     void missingTargetKeepsText();
     void captionRuleWithSeveralWindows();
+    void windowsOfAProcessAndByCaption();
     void targetThatNeverPastesTimesOut();
     void heldShiftIsReleasedFirst();
     void shiftLetGoDuringTheWaitIsNoticed();
@@ -317,6 +318,36 @@ void TestX11Desktop::captionRuleWithSeveralWindows()
 
     QVERIFY(!m_desktop->closeWindow(0x7ffffff)); // no such window
     XCloseDisplay(display);
+}
+
+void TestX11Desktop::windowsOfAProcessAndByCaption()
+{
+    TargetProcess target(QStringLiteral("notes.txt - Kodalin Close Editor"));
+    QVERIFY(listed(target, *m_desktop));
+    // By the process that shows it.
+    QCOMPARE(m_desktop->windowsOfProcess(target.process().processId()), QList<WindowId>{target.id()});
+    QVERIFY(m_desktop->windowsOfProcess(0).isEmpty());
+    // By the caption rule, ignoring case: the file's name starts it.
+    QCOMPARE(m_desktop->matchWindow(QStringLiteral("NOTES.TXT")), target.id());
+    QCOMPARE(m_desktop->matchWindow(QStringLiteral("no such window")), WindowId(0));
+
+    // Kodalin's own windows are never taken for another program's.
+    QWindow own;
+    own.setTitle(QStringLiteral("Kodalin Own Close Test"));
+    own.resize(120, 80);
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->findWindow(own.title()) != 0, 5000);
+    QCOMPARE(m_desktop->matchWindow(own.title()), WindowId(0));
+    // The target is a process this test started: its window counts as one
+    // of ours by descent, the test's own window does not.
+    const QList<WindowId> started = m_desktop->windowsOfProcess(QCoreApplication::applicationPid());
+    QVERIFY(started.contains(target.id()));
+    QVERIFY(!started.contains(m_desktop->findWindow(own.title())));
+
+    QVERIFY(m_desktop->closeWindow(target.id()));
+    QTRY_VERIFY_WITH_TIMEOUT(target.process().state() == QProcess::NotRunning, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->windowsOfProcess(target.process().processId()).isEmpty(), 5000);
 }
 
 void TestX11Desktop::targetThatNeverPastesTimesOut()
