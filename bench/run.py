@@ -103,6 +103,11 @@ def insertion(build, rounds, script="run.sh"):
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
         if len(cells) == 5 and cells[0].endswith("KiB"):
             rows[(cells[0], cells[1])] = (summary(cells[2]), summary(cells[3]))
+        # The same runs until the target had received the text, before its box took it in.
+        m = re.match(r"- (\d+ KiB), ([^:]+): Kodalin ([\d.]+ \([\d.]+–[\d.]+\)), .+ ([\d.]+ \([\d.]+–[\d.]+\)), "
+                     r"ratio", line)
+        if m:
+            rows[(m.group(1), m.group(2), "received")] = (summary(m.group(3)), summary(m.group(4)))
     return rows, checked(out)
 
 
@@ -151,7 +156,7 @@ def main():
                      "—" if met is None else ("yes" if met else "no")))
 
     r = ratio(empty, bare)
-    row("Start-up to the Button Bar, empty data (splash and the question's answer left out)", str(empty),
+    row("Start-up to the Button Bar, empty data (it comes before the question and the splash)", str(empty),
         "a bare Qt Widgets program started, shown and quit: %s" % bare, r, "≤ 1.5×", r <= 1.5)
     r = ratio(warm, bare)
     row("Start-up, six 1 MiB pages + 100 000 snippets, warm cache", str(warm), "bare Qt", r,
@@ -177,6 +182,12 @@ def main():
         r = ratio(ours, theirs)
         row("Insertion of 1 MiB (%s), in the program's desktop services" % keys, str(ours),
             "`xclip` + `xdotool … windowactivate --sync key --clearmodifiers`: %s" % theirs, r, "≤ 0.25×", r <= 0.25)
+        received = inserted.get(("1024 KiB", keys, "received"))
+        if received:
+            ours, theirs = received
+            r = ratio(ours, theirs)
+            row("… the same until the target has received the text (its text box takes it in after)", str(ours),
+                "the pipeline, the same: %s" % theirs, r, "≤ 0.25×", r <= 0.25)
     for size, keys in (("1 KiB", "Ctrl+V"), ("1024 KiB", "Ctrl+V"), ("1024 KiB", "Alt+E,P")):
         what = "Insertion of %s (%s) into a native Wayland program, sway" % (size.replace("1024 KiB", "1 MiB"), keys)
         if in_sway is None:

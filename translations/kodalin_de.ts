@@ -1852,6 +1852,14 @@ wirklich reparieren?</translation>
         <source>Unable to locate Text files.</source>
         <translation>Die Textdateien wurden nicht gefunden.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
 </context>
 <context>
     <name>PageRecovery</name>
@@ -1885,6 +1893,14 @@ wirklich reparieren?</translation>
     <message>
         <source>Page %1 is shown read-only until the file can be read.</source>
         <translation>Seite %1 wird schreibgeschützt angezeigt, bis die Datei gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The page file %1 is %2, larger than the %3 a page can hold, so Kodalin has not read it. The file is left as it is.</source>
+        <translation>Die Seitendatei %1 ist %2 groß, größer als die %3, die eine Seite fassen kann; Kodalin hat sie daher nicht gelesen. Die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Page %1 stays empty and read-only until the file is smaller.</source>
+        <translation>Seite %1 bleibt leer und schreibgeschützt, bis die Datei kleiner ist.</translation>
     </message>
 </context>
 <context>

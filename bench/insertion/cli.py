@@ -72,7 +72,9 @@ def main():
             done = subprocess.run([kodalin.binary, "--insert", "1"], env=kodalin.env, capture_output=True, text=True)
             if done.returncode != 0:
                 sys.exit("kodalin --insert 1 failed: %s" % done.stderr.strip())
-            target.stdout.readline()  # "pasted N", once the target has the text
+            line = target.stdout.readline()  # "received", then "pasted N" once the target has the text
+            while line and not line.startswith("pasted"):
+                line = target.stdout.readline()
             times.append((time.perf_counter() - start) * 1000)
             with open(received, "rb") as out:
                 out.seek(before)

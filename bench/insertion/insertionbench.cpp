@@ -6,6 +6,9 @@
 // and with Alt+E, P (the target's Edit menu). Before every run the focus is
 // moved to another window, so that both have to activate the target. Every
 // text that arrives is compared with the one sent, byte for byte.
+// Also told: the time until the target has received the text from the
+// clipboard, before its text box takes it in (the box's own work, the same
+// for every method, is most of the whole for large texts).
 // With --sway the same in a sway session (WAYLAND_DISPLAY and
 // SWAYSOCK set; the targets run as the program does, natively on Wayland
 // with QT_QPA_PLATFORM=wayland): Kodalin's sway desktop services against
@@ -41,7 +44,9 @@ public:
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] {
             while (m_process.canReadLine()) {
                 const QByteArray line = m_process.readLine().trimmed();
-                if (line.startsWith("pasted ")) {
+                if (line == "received") {
+                    m_received.restart();
+                } else if (line.startsWith("pasted ")) {
                     m_lastSize = line.mid(7).toLongLong();
                     ++m_pastes;
                 }
@@ -59,6 +64,8 @@ public:
         m_process.waitForFinished(3000);
     }
     int pastes() const { return m_pastes; }
+    // How long ago the last text was received.
+    double receivedMsAgo() const { return m_received.nsecsElapsed() / 1e6; }
     qint64 lastSize() const { return m_lastSize; }
     // The bytes of the last paste, from the file the target appends each paste to.
     QByteArray lastPaste()
@@ -75,6 +82,7 @@ private:
     QProcess m_process;
     int m_pastes = 0;
     qint64 m_lastSize = 0;
+    QElapsedTimer m_received;
 };
 
 bool spinUntil(const std::function<bool()> &done, int timeoutMs)
@@ -195,6 +203,7 @@ int main(int argc, char *argv[])
     const Keys keyChoices[] = {{"Ctrl+V", QStringLiteral("^v"), session.ctrlV},
                                {"Alt+E,P", QStringLiteral("%EP"), session.altEP}};
     int checked = 0;
+    QStringList untilReceived; // the same runs until the target received the text
     for (const qsizetype size : {qsizetype(1) << 10, qsizetype(64) << 10, qsizetype(1) << 20}) {
         const QString text = textOfSize(size);
         const QByteArray bytes = text.toUtf8();
@@ -205,7 +214,7 @@ int main(int argc, char *argv[])
         out.close();
 
         for (const Keys &keys : keyChoices) {
-            std::vector<double> ours, shell;
+            std::vector<double> ours, shell, oursReceived, shellReceived;
             std::unique_ptr<QProcess> pipeline;
             for (int round = 0; round < rounds; ++round) {
                 for (int method = 0; method < 2; ++method) {
@@ -240,6 +249,7 @@ int main(int argc, char *argv[])
                         return 1;
                     }
                     const double ms = timer.nsecsElapsed() / 1e6;
+                    (method == 0 ? oursReceived : shellReceived).push_back(ms - target.receivedMsAgo());
                     if (target.lastPaste() != bytes) {
                         std::fprintf(stderr, "insertionbench: the target got other bytes than were sent (%s, %s, "
                                              "%lld of %lld bytes)\n",
@@ -260,8 +270,16 @@ int main(int argc, char *argv[])
             std::printf("| %lld KiB | %s | %s | %s | %.2f |\n", static_cast<long long>(size >> 10), keys.name,
                         qPrintable(shown(a)), qPrintable(shown(b)), a.median / b.median);
             std::fflush(stdout);
+            const Summary c = summary(oursReceived);
+            const Summary d = summary(shellReceived);
+            untilReceived << QStringLiteral("- %1 KiB, %2: Kodalin %3, %4 %5, ratio %6")
+                            .arg(size >> 10)
+                            .arg(QLatin1String(keys.name), shown(c), QLatin1String(session.pipelineName), shown(d))
+                            .arg(c.median / d.median, 0, 'f', 2);
         }
     }
+    std::printf("\nUntil the target had received the text, before its text box took it in:\n%s\n",
+                qPrintable(untilReceived.join(QLatin1Char('\n'))));
     std::printf("\nchecked byte for byte: %d of %d insertions arrived exactly\n", checked, checked);
     desktop->clearClipboard();
     return 0;

@@ -241,7 +241,9 @@ def prove_insertions(build, count, rng):
             failed += 1
             print("insertion %d failed: %s" % (n, done.stderr.strip()), file=sys.stderr)
             continue
-        line = target.stdout.readline()  # "pasted N", once the target has the text
+        line = target.stdout.readline()  # "received", then "pasted N" once the target has the text
+        while line and not line.startswith("pasted"):
+            line = target.stdout.readline()
         with open(received, "rb") as out:
             out.seek(before)
             got = out.read().decode("utf-8", "replace")

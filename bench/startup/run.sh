@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the real program with six 1 MiB pages and a database of
 # 100 000 snippets, under $DISPLAY or a private Xvfb + openbox: the time from
-# the start of the process to the Button Bar being ready (the four-second
-# splash and the time the start-up question waits for its answer left out),
-# and the peak memory. Prints each run and the median.
+# the start of the process until the Button Bar is first drawn (it comes
+# before the start-up question and the splash), and the peak memory once
+# start-up has ended (the question answered) and the program has been left
+# alone for a few seconds. Prints each run and the median.
 #   bench/startup/run.sh [build-dir] [runs] [--empty] [--cold] [--bare] [--data DIR]
 #     --empty     six empty pages and a database of three records
 #     --cold      nothing in the page cache at each start (drops the system's
@@ -76,8 +77,11 @@ fi
 now_ms() { date +%s%3N; }
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 question_shown() { [ -n "$(window_named '^Database Maintaince$')" ]; }
-splash_shown() { [ -n "$(window_named '^About Kodalin$')" ]; }
-bar_ready() { [ -S "$XDG_RUNTIME_DIR/kodalin.socket" ]; }
+# The program says when the bar is first drawn, and when (by the clock date
+# reads), so that the polling here does not add to the time.
+bar_drawn() { grep -qs "|the Button Bar is up" "$log"; }
+started() { [ -S "$XDG_RUNTIME_DIR/kodalin.socket" ]; }
+settle_s=3
 # Waits until the command $1 succeeds while the program runs, trying every
 # $2 seconds; gives up after a minute.
 wait_for() {
@@ -100,22 +104,24 @@ for run in $(seq 1 "$runs"); do
         ms=$(($(now_ms) - start))
     else
         rm -f "$XDG_RUNTIME_DIR"/kodalin.*
+        log="$work/program.$run.log"
         start=$(now_ms)
-        "$program" --data-dir "$data" 2>>"$work/program.log" &
+        QT_LOGGING_RULES="kodalin.app.debug=true" QT_MESSAGE_PATTERN="%{time yyyy-MM-dd hh:mm:ss.zzz}|%{message}" \
+            "$program" --data-dir "$data" 2>"$log" &
         pid=$!
-        # The start-up question: answered as soon as it shows.
-        wait_for question_shown 0.005
-        asked=$(now_ms)
+        wait_for bar_drawn 0.02
+        line=$(grep -m 1 "|the Button Bar is up" "$log")
+        bar=$(date -d "${line%%|*}" +%s%3N)
+        # The start-up question: answered as soon as it shows; then the rest
+        # of start-up, and a few seconds more for what follows it.
+        wait_for question_shown 0.02
         xdotool windowactivate --sync "$(window_named "^Database Maintaince$")" key Return
-        answered=$(now_ms)
-        wait_for splash_shown 0.005
-        splash=$(now_ms)
-        # The bar follows the splash's four seconds.
-        wait_for bar_ready 0.002
+        wait_for started 0.02
+        sleep "$settle_s"
         peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
         kill "$pid"; wait "$pid" 2>/dev/null || true
         pid=""
-        ms=$(((asked - start) + (splash - answered)))
+        ms=$((bar - start))
     fi
     results+=("$ms $peak")
     echo "run $run: start-up ${ms} ms, peak memory $((peak / 1024)) MiB ($peak KiB)"

@@ -6,9 +6,13 @@
 #include <QCommandLineParser>
 
 namespace {
-const QStringList insertTargets = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                   QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("template"),
-                                   QStringLiteral("code")};
+QStringList insertTargets()
+{
+    QStringList targets;
+    for (const char *target : InsertProtocol::targets)
+        targets << QLatin1String(target);
+    return targets;
+}
 
 // The options Qt takes for itself (a session manager restarts us with
 // -session), with and without a value.
@@ -95,7 +99,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.action = Action::Version;
     } else if (parser.isSet(insert)) {
         const QString what = parser.value(insert).toLower();
-        if (!insertTargets.contains(what)) {
+        if (!insertTargets().contains(what)) {
             result.action = Action::Error;
             result.error = tr("--insert takes 1 to 6, template or code, not \"%1\".").arg(parser.value(insert));
             return result;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -28,7 +29,7 @@ QString InsertChannel::defaultPath()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("kodalin.socket"));
+    return QDir(folder).filePath(QLatin1String(InsertProtocol::socketName));
 }
 
 bool InsertChannel::listen(const QString &path)
@@ -74,12 +75,13 @@ void InsertChannel::take(QLocalSocket *socket)
     const Answer answer = [caller, connected, answered](const QString &failure) {
         if (std::exchange(*answered, true) || !connected())
             return;
-        const QString text = failure.isEmpty() ? QStringLiteral("ok\n") : QStringLiteral("failed ") + failure + '\n';
+        const QString text = failure.isEmpty() ? QLatin1String(InsertProtocol::okAnswer) + QLatin1Char('\n')
+                                               : QLatin1String(InsertProtocol::failedAnswer) + failure + QLatin1Char('\n');
         caller->write(text.toUtf8());
         caller->flush();
         caller->disconnectFromServer();
     };
-    if (line == QLatin1String("show")) {
+    if (line + QLatin1Char('\n') == QLatin1String(InsertProtocol::showRequest)) {
         // Not from inside the socket's own signal, as for an insertion.
         QMetaObject::invokeMethod(
             this,
@@ -91,7 +93,8 @@ void InsertChannel::take(QLocalSocket *socket)
             Qt::QueuedConnection);
         return;
     }
-    if (!line.startsWith(QLatin1String("insert "))) {
+    const QLatin1String insert(InsertProtocol::insertRequest);
+    if (!line.startsWith(insert)) {
         answer(tr("unknown request"));
         return;
     }
@@ -99,7 +102,7 @@ void InsertChannel::take(QLocalSocket *socket)
     // loop, which may delete the socket under our feet.
     QMetaObject::invokeMethod(
         this,
-        [this, connected, answer, what = line.mid(7)] {
+        [this, connected, answer, what = line.mid(insert.size())] {
             // A caller that gave up before its turn came has already told its
             // user that nothing happened.
             if (connected())
@@ -110,14 +113,14 @@ void InsertChannel::take(QLocalSocket *socket)
 
 namespace {
 
-enum class Exchange { NotRunning, TimedOut, Ended, Answered };
+using InsertProtocol::Exchange;
 
 // The client's half of one request: sends the line and reads the answer line.
 Exchange exchange(const QString &path, const QByteArray &request, int timeoutMs, QByteArray *answer)
 {
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(3000))
+    if (!socket.waitForConnected(InsertProtocol::connectTimeoutMs))
         return Exchange::NotRunning;
     socket.write(request);
     socket.flush();
@@ -135,13 +138,21 @@ Exchange exchange(const QString &path, const QByteArray &request, int timeoutMs,
 bool InsertChannel::requestShow(const QString &path, int timeoutMs)
 {
     QByteArray answer;
-    return exchange(path, "show\n", timeoutMs, &answer) == Exchange::Answered && answer.trimmed() == "ok";
+    return exchange(path, InsertProtocol::showRequest, timeoutMs, &answer) == Exchange::Answered
+           && answer.trimmed() == InsertProtocol::okAnswer;
 }
 
 int InsertChannel::request(const QString &what, QString *message, const QString &path, int timeoutMs)
 {
     QByteArray answer;
-    switch (exchange(path, QStringLiteral("insert %1\n").arg(what).toUtf8(), timeoutMs, &answer)) {
+    const Exchange result = exchange(path, QByteArray(InsertProtocol::insertRequest) + what.toUtf8() + '\n',
+                                     timeoutMs, &answer);
+    return outcome(result, answer, timeoutMs, message);
+}
+
+int InsertChannel::outcome(InsertProtocol::Exchange result, const QByteArray &answer, int timeoutMs, QString *message)
+{
+    switch (result) {
     case Exchange::NotRunning:
         *message = tr("Kodalin is not running: start it first, then ask it to insert.");
         return 1;
@@ -155,10 +166,10 @@ int InsertChannel::request(const QString &what, QString *message, const QString 
         break;
     }
     const QString text = QString::fromUtf8(answer).trimmed();
-    if (text == QLatin1String("ok")) {
+    if (text == QLatin1String(InsertProtocol::okAnswer)) {
         message->clear();
         return 0;
     }
-    *message = tr("The insertion failed: %1").arg(text.mid(QStringLiteral("failed ").size()));
+    *message = tr("The insertion failed: %1").arg(text.mid(qsizetype(std::strlen(InsertProtocol::failedAnswer))));
     return 1;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/insertprotocol.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,10 +12,8 @@ class QLocalServer;
 class QLocalSocket;
 
 // Lets a second start ask the running program: a local socket in the user's
-// runtime folder, owned by the one running copy. One request per connection:
-// "insert WHAT\n" (kodalin --insert), answered "ok\n" or "failed REASON\n";
-// "show\n" (a second copy, refused), answered "ok\n" once the running copy
-// has been asked to show itself.
+// runtime folder, owned by the one running copy, speaking InsertProtocol.
+// "show" is answered once the running copy has been asked to show itself.
 class InsertChannel : public QObject
 {
     Q_OBJECT
@@ -25,10 +25,7 @@ public:
     // Carries out an insertion and answers, as early as it can.
     using Handler = std::function<void(const QString &what, const Answer &answer)>;
 
-    // How long a caller waits for its answer. The answer comes as soon as the
-    // insertion has ended, which takes at most the activation and paste
-    // time-outs (2 s + 5 s) for all but huge pages.
-    static constexpr int callerTimeoutMs = 15000;
+    static constexpr int callerTimeoutMs = InsertProtocol::callerTimeoutMs;
 
     explicit InsertChannel(Handler handler, QObject *parent = nullptr);
     ~InsertChannel() override;
@@ -48,6 +45,9 @@ public:
     // the exit code for the process and fills message for the user.
     static int request(const QString &what, QString *message, const QString &path = defaultPath(),
                        int timeoutMs = callerTimeoutMs);
+    // The same for an exchange made elsewhere (the quick client's): the
+    // exit code, and the message in the user's language.
+    static int outcome(InsertProtocol::Exchange result, const QByteArray &answer, int timeoutMs, QString *message);
     // The client side of "show": true when the running copy answered.
     static bool requestShow(const QString &path = defaultPath(), int timeoutMs = showTimeoutMs);
     static constexpr int showTimeoutMs = 3000;

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QTimer>
 #include <QTextDocument>
 #include <QWindow>
 
@@ -123,30 +124,77 @@ bool Program::main()
         m_target.loadFrom(m_settings);
         m_state.openProgram = m_settings.value(QStringLiteral("OpenProgram"));
         m_state.autoOn = settingIsTrue("AutoOn");
-
         m_template = Template::text();
-        mainWindow()->showTemplate(m_template);
 
-        m_tracker.showNothingUnsaved();
-        m_tracker.resetCounters();
-        m_tracker.clearPageModified();
-
-        mainWindow()->hide();
+        // The Button Bar needs only the settings: it comes first, and the
+        // pages are read after it (continueStart). A click on a page's
+        // button before that page has been read waits for that page.
+        readPages();
         loadButtonBar();
         for (int page = 1; page <= 2; ++page) {
             const char *key = page == 1 ? "EventOn" : "EventTwo";
             m_switches.setOn(page, m_settings.value(QString::fromLatin1(key)).trimmed() == QLatin1String("1"));
         }
         m_tracker.setSettingsChanged(0);
-        showSplash();
         m_bar->show();
-        m_state.loading = false;
-        offerRecovery();
+        // The rest from the event loop, once the bar is on the screen (or,
+        // should the window manager never show it, a moment later).
+        QTimer::singleShot(barShowsWithinMs, this, &Program::continueStart);
         return true;
     } catch (const RuntimeError &error) {
         m_errors.report(error);
         return false;
     }
+}
+
+void Program::readPages()
+{
+    connect(&m_pages, &PageStore::loaded, this, &Program::finishStart, Qt::UniqueConnection);
+    try {
+        m_pages.load(PageFiles(m_state.startDir));
+    } catch (const RuntimeError &error) {
+        // The empty pages of a new folder could not be made; the pages are
+        // read (and found missing) all the same.
+        m_errors.report(error);
+    }
+}
+
+void Program::continueStart()
+{
+    if (m_continued)
+        return;
+    m_continued = true;
+    m_pages.readInBackground(); // while the main window loads
+    try {
+        // The main window is loaded hidden: its load asks which database to
+        // use and opens it.
+        mainWindow()->showTemplate(m_template);
+        m_tracker.showNothingUnsaved();
+        m_tracker.resetCounters();
+        m_tracker.clearPageModified();
+        mainWindow()->hide();
+        m_tracker.setSettingsChanged(0);
+    } catch (const RuntimeError &error) {
+        m_errors.report(error);
+        Q_EMIT startFailed();
+        return;
+    }
+    m_state.loading = false;
+    showSplash();
+}
+
+void Program::finishStart()
+{
+    if (m_started || !m_splashShown || m_splash || !m_pages.isLoaded())
+        return;
+    m_started = true;
+    const PageStore::LoadReport report = m_pages.report();
+    for (const QString &problem : report.problems)
+        m_seams.prompts.inform(Prompts::Icon::Exclamation, programTitle, problem);
+    if (!report.missing.isEmpty())
+        m_seams.prompts.inform(Prompts::Icon::None, programTitle, report.missing.join(crlf));
+    offerRecovery();
+    Q_EMIT started();
 }
 
 MainWindow *Program::mainWindow()
@@ -272,6 +320,12 @@ void Program::connectButtonBar()
     // (Changing that flag gives the bar a new X window, which only its
     // QWindow knows.)
     connect(bar, &ButtonBar::appeared, this, [this, bar] {
+        if (!m_barHasAppeared) {
+            m_barHasAppeared = true;
+            qCDebug(lcApp, "the Button Bar is up");
+            // Queued: the bar is drawn first.
+            QMetaObject::invokeMethod(this, &Program::continueStart, Qt::QueuedConnection);
+        }
         if (QWindow *window = bar->windowHandle())
             m_seams.desktop.setOnAllWorkspaces(window->winId(), bar->isOnTop());
     });
@@ -375,12 +429,19 @@ void Program::bringBarToFront()
 
 void Program::showSplash()
 {
-    BusyCursor busy;
-    AboutBox splash(m_state.versionText, m_seams.prompts);
-    splash.makeSplash();
-    splash.show();
+    // Beside the bar, which is in use meanwhile.
+    m_splash = std::make_unique<AboutBox>(m_state.versionText, m_seams.prompts);
+    m_splash->makeSplash();
+    m_splash->show();
+    m_splashShown = true;
     // A click on the splash ends it early.
-    Waiter(m_seams.clock).wait(4, [&splash] { return splash.isHidden(); });
+    Waiter(m_seams.clock).after(
+        4, this,
+        [this] {
+            m_splash.reset();
+            finishStart();
+        },
+        [this] { return m_splash->isHidden(); });
 }
 
 bool Program::saveSettings()

@@ -22,6 +22,7 @@
 
 #include <memory>
 
+class AboutBox;
 class BrowserWindow;
 class ButtonBar;
 class HelpNotepad;
@@ -58,9 +59,14 @@ public:
     Program(const Seams &seams, const QString &dataFolder, QObject *parent = nullptr);
     ~Program() override;
 
-    // Start-up, once this is known to be the only running copy. Returns
-    // false when start-up failed (the failure has been reported).
+    // Start-up, once this is known to be the only running copy: reads the
+    // settings and shows the Button Bar. Returns false when start-up failed
+    // (the failure has been reported). The rest follows from the event loop
+    // (the main window, loaded hidden, the splash, what reading the pages
+    // found and the recovery of unsaved edits), which started() or
+    // startFailed() ends.
     bool main();
+    bool isStarted() const { return m_started; }
 
     // The main window, loaded (hidden) when it is not.
     MainWindow *mainWindow();
@@ -112,6 +118,7 @@ public:
     // A second copy was started: the Button Bar is shown in front, active
     // (asked of the window manager).
     void bringBarToFront();
+    // The About box as splash, for four seconds beside the bar.
     void showSplash();
 
     // Help requests keep their command (15 contents, 11 finder, 1 topic) and
@@ -122,7 +129,17 @@ public:
     void openNotepad();
     HelpViewer *helpViewer();
 
+Q_SIGNALS:
+    // Start-up has ended: the bar, the main window (hidden), the pages and
+    // the answers to start-up's questions are all there.
+    void started();
+    // Start-up could not go on (the failure has been reported).
+    void startFailed();
+
 private:
+    void readPages();
+    void continueStart();
+    void finishStart();
     void wireMainWindow(MainWindow *window);
     // The frame was closed with nothing unsaved: the window goes, and is
     // loaded afresh when next needed.
@@ -162,4 +179,10 @@ private:
     std::unique_ptr<BrowserWindow> m_browser;
     std::unique_ptr<HelpNotepad> m_notepad;
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    std::unique_ptr<AboutBox> m_splash;
+    bool m_splashShown = false;
+    bool m_started = false;
+    bool m_barHasAppeared = false;
+    bool m_continued = false;
+    static constexpr int barShowsWithinMs = 1000;
 };

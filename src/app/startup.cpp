@@ -149,9 +149,11 @@ int run(QApplication &app, const QString &dataFolder)
     // started next cannot lose its own socket to this clean-up.
     terminator.addRelease([&channel] { channel.close(); });
     watchTheEnd(app, program);
+    // A second start's requests are taken once start-up is over.
+    QObject::connect(&program, &Program::started, &channel, [&channel] { channel.listen(); });
+    QObject::connect(&program, &Program::startFailed, &app, [] { QCoreApplication::exit(1); });
     if (!program.main())
         return 1;
-    channel.listen();
     return app.exec();
 }
 
@@ -201,6 +203,17 @@ int main(int argc, char *argv[])
         return 1;
     QApplication app(argc, argv);
     return run(app, dataFolder);
+}
+
+int insertAnswered(int argc, char *argv[], InsertProtocol::Exchange result, const QByteArray &answer)
+{
+    QCoreApplication console(argc, argv);
+    Translations translations;
+    QString message;
+    const int code = InsertChannel::outcome(result, answer, InsertChannel::callerTimeoutMs, &message);
+    if (!message.isEmpty())
+        std::fprintf(stderr, "kodalin: %s\n", qPrintable(message));
+    return code;
 }
 
 } // namespace Startup

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The running program's side of "kodalin --insert": the caller may leave at
-// any moment, and the program must not care.
+// any moment, and the program must not care. And the quick caller, which
+// asks before any of the program's libraries is loaded.
 #include "app/insertchannel.h"
+#include "app/quickinsert.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
@@ -11,6 +14,9 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -24,6 +30,9 @@ private Q_SLOTS:
     void answerComesBeforeTheBoxIsAnswered();
     void socketOfACrashedCopyIsReplacedAndRemovedAtClose();
     void secondCopyAsksToBeShown();
+    void quickCallerAsksTheRunningProgram();
+    void quickCallerLeavesTheRestToTheProgram_data();
+    void quickCallerLeavesTheRestToTheProgram();
 
 private:
     // Connects and sends a request without waiting: the channel answers on
@@ -143,6 +152,102 @@ void TestInsertChannel::secondCopyAsksToBeShown()
     QTRY_VERIFY(answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     QVERIFY(answered.get());
     QCOMPARE(shown, 1);
+}
+
+namespace {
+// Runs QuickInsert::run on a thread of its own: it waits for its answer,
+// which the channel gives on this one.
+std::future<std::optional<QuickInsert::Result>> quickInsert(QStringList arguments)
+{
+    return std::async(std::launch::async, [arguments] {
+        std::vector<QByteArray> bytes;
+        for (const QString &argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &argument : bytes)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        return QuickInsert::run(int(argv.size()) - 1, argv.data());
+    });
+}
+
+// A private runtime folder, as the desktop's session makes one.
+std::unique_ptr<QTemporaryDir> runtimeFolder()
+{
+    auto dir = std::make_unique<QTemporaryDir>();
+    QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir->path()));
+    return dir;
+}
+} // namespace
+
+void TestInsertChannel::quickCallerAsksTheRunningProgram()
+{
+    const auto runtime = runtimeFolder();
+    QStringList requests;
+    InsertChannel channel([&](const QString &what, const InsertChannel::Answer &answer) {
+        requests << what;
+        answer(what == QLatin1String("4") ? QStringLiteral("no window's caption matches \"notes\".") : QString());
+    });
+    QVERIFY(channel.listen(InsertChannel::defaultPath()));
+    QCOMPARE(InsertChannel::defaultPath(), runtime->filePath("kodalin.socket"));
+
+    for (const auto &[arguments, ok] : {std::pair{QStringList{"kodalin", "--insert", "3"}, true},
+                                        std::pair{QStringList{"kodalin", "--insert=Template"}, true},
+                                        std::pair{QStringList{"kodalin", "--insert", "4"}, false}}) {
+        auto answered = quickInsert(arguments);
+        QTRY_VERIFY(answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        const std::optional<QuickInsert::Result> result = answered.get();
+        QVERIFY(result.has_value());
+        QCOMPARE(result->exchange, InsertProtocol::Exchange::Answered);
+        QCOMPARE(result->ok(), ok);
+        if (!ok) {
+            // The program tells the user why, in the user's language.
+            QString message;
+            QCOMPARE(InsertChannel::outcome(result->exchange, QByteArray::fromStdString(result->answer),
+                                            InsertChannel::callerTimeoutMs, &message),
+                     1);
+            QCOMPARE(message, QStringLiteral("The insertion failed: no window's caption matches \"notes\"."));
+        }
+    }
+    QCOMPARE(requests, (QStringList{"3", "template", "4"}));
+}
+
+void TestInsertChannel::quickCallerLeavesTheRestToTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<bool>("privateFolder");
+    QTest::newRow("no one listening") << QStringList{"kodalin", "--insert", "3"} << false << true;
+    QTest::newRow("runtime folder open to others") << QStringList{"kodalin", "--insert", "3"} << true << false;
+    QTest::newRow("no page 7") << QStringList{"kodalin", "--insert", "7"} << true << true;
+    QTest::newRow("an extra argument") << QStringList{"kodalin", "--insert", "3", "x"} << true << true;
+    QTest::newRow("toolkit option") << QStringList{"kodalin", "--insert", "3", "-platform", "xcb"} << true << true;
+    QTest::newRow("the program itself") << QStringList{"kodalin"} << true << true;
+    QTest::newRow("help") << QStringList{"kodalin", "--help"} << true << true;
+}
+
+void TestInsertChannel::quickCallerLeavesTheRestToTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, listening);
+    QFETCH(bool, privateFolder);
+    const auto runtime = runtimeFolder();
+    if (!privateFolder)
+        QFile::setPermissions(runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                   | QFile::ExeOther);
+    bool asked = false;
+    InsertChannel channel([&asked](const QString &, const InsertChannel::Answer &answer) {
+        asked = true;
+        answer(QString());
+    });
+    if (listening)
+        QVERIFY(channel.listen(runtime->filePath("kodalin.socket")));
+    auto answered = quickInsert(arguments);
+    QTRY_VERIFY(answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    QVERIFY(!answered.get().has_value());
+    QVERIFY(!asked);
 }
 
 QTEST_GUILESS_MAIN(TestInsertChannel)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/rtf/rtfreader.h"
 #include "programrun.h"
+#include "gui/bar/buttonbar.h"
 #include "core/settings/inisettingsstore.h"
 #include "gui/main/mainstatusbar.h"
 #include "gui/main/mainwindow.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -20,7 +22,7 @@ namespace {
 struct Run : ProgramRun
 {
     using ProgramRun::ProgramRun;
-    PageTextEdit *page(int n) { return program.mainWindow()->textPage(n)->textBox(); }
+    PageTextEdit *page(int n) { return program.mainWindow()->pageBox(n); }
 };
 
 QByteArray contents(const QString &path)
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void unreadablePageFileIsShownReadOnly();
     void editDuringTheSaveStaysUnsaved();
     void damagedPageFileIsKept();
+    void oversizedPageFileIsRefusedAndKept();
+    void exitWhileThePagesAreReadLosesNothing();
 
 private:
     QString path(int page) const { return m_dir->filePath(QStringLiteral("Tab%1.txt").arg(page)); }
@@ -68,7 +72,7 @@ void TestPageFiles::init()
 void TestPageFiles::freshFolderGetsEmptyPages()
 {
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     for (int page = 1; page <= 6; ++page) {
         QVERIFY(QFile::exists(path(page)));
         QVERIFY(contents(path(page)).startsWith("{\\rtf1"));
@@ -80,7 +84,7 @@ void TestPageFiles::freshFolderGetsEmptyPages()
 void TestPageFiles::onlyEditedPagesAreWritten()
 {
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     QList<QByteArray> before;
     for (int page = 1; page <= 6; ++page)
         before << contents(path(page));
@@ -116,7 +120,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
 {
     {
         Run run(settings(), m_dir->path());
-        QVERIFY(run.program.main());
+        QVERIFY(run.start());
         PageTextEdit *box = run.page(4);
         QTextCursor cursor(box->document());
         QTextCharFormat bold;
@@ -128,7 +132,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
         run.program.saveCommands().saveText();
     }
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     PageTextEdit *box = run.page(4);
     QCOMPARE(box->toPlainText(), QStringLiteral("Heavy and plain äöü €"));
     QTextCursor cursor(box->document());
@@ -144,7 +148,7 @@ void TestPageFiles::formattingSurvivesSaveAndLoad()
 void TestPageFiles::writeProtectedPageKeepsItsFlag()
 {
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     const QByteArray original = contents(path(3));
     QVERIFY(QFile::setPermissions(path(3), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     run.page(1)->setPlainText("one");
@@ -176,7 +180,7 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
 {
     {
         Run first(settings(), m_dir->path());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
         for (int page = 1; page <= 6; ++page)
             first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
         first.program.saveCommands().saveText();
@@ -185,7 +189,7 @@ void TestPageFiles::oneMissingPageFileAffectsOnlyItsPage()
     const QByteArray page1Before = contents(path(1));
 
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     for (int page = 1; page <= 6; ++page)
         QCOMPARE(run.page(page)->toPlainText(), page == 3 ? QStringLiteral("Unable to locate Text files.")
                                                           : QStringLiteral("kept text of page %1").arg(page));
@@ -217,11 +221,11 @@ void TestPageFiles::placeholderNeverReplacesAFile()
 {
     {
         Run first(settings(), m_dir->path());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
     }
     QVERIFY(QFile::remove(path(5)));
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     // The file comes back (restored by the user) while the page shows the
     // placeholder, and the page is flagged as edited.
     const QByteArray restored("{\\rtf1\\ansi restored by hand\\par}");
@@ -237,13 +241,13 @@ void TestPageFiles::unreadablePageFileIsShownReadOnly()
 {
     {
         Run first(settings(), m_dir->path());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
     }
     // A folder where the file belongs cannot be read, by root neither.
     QVERIFY(QFile::remove(path(2)));
     QVERIFY(QDir(m_dir->path()).mkdir("Tab2.txt"));
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     QCOMPARE(run.prompts.shown().size(), 1);
     QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
     QVERIFY(run.prompts.texts().first().contains(QDir::toNativeSeparators(path(2))));
@@ -256,7 +260,7 @@ void TestPageFiles::unreadablePageFileIsShownReadOnly()
 void TestPageFiles::editDuringTheSaveStaysUnsaved()
 {
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     run.page(2)->setPlainText("written");
     // Typed while "Saving Text Files" is shown.
     QTimer::singleShot(0, this, [&run] {
@@ -283,18 +287,84 @@ void TestPageFiles::damagedPageFileIsKept()
 {
     {
         Run first(settings(), m_dir->path());
-        QVERIFY(first.program.main());
+        QVERIFY(first.start());
     }
     const QByteArray damaged("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Kept text\\par and more {\\b bold");
     write(path(2), damaged);
     Run run(settings(), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     QVERIFY(run.page(2)->toPlainText().startsWith("Kept text"));
     QCOMPARE(run.prompts.shown().size(), 1);
     QVERIFY(run.prompts.texts().first().contains("is damaged"));
     const QStringList kept = QDir(m_dir->path()).entryList({"Tab2.txt.damaged-*"});
     QCOMPARE(kept.size(), 1);
     QCOMPARE(contents(m_dir->filePath(kept.first())), damaged);
+}
+
+void TestPageFiles::oversizedPageFileIsRefusedAndKept()
+{
+    {
+        Run first(settings(), m_dir->path());
+        QVERIFY(first.start());
+    }
+    // 100 MB (a sparse file: nothing of it is written here).
+    const qint64 size = qint64(100) << 20;
+    {
+        QFile file(path(3));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi a page of notes kept for years");
+        QVERIFY(file.resize(size));
+    }
+    const QByteArray start = contents(path(3)).left(64);
+    const QDateTime modified = QFileInfo(path(3)).lastModified();
+    const auto untouched = [&] {
+        return QFileInfo(path(3)).size() == size && QFileInfo(path(3)).lastModified() == modified
+               && contents(path(3)).left(64) == start;
+    };
+
+    Run run(settings(), m_dir->path());
+    QVERIFY(run.start());
+    QCOMPARE(run.prompts.shown().size(), 1);
+    QCOMPARE(run.prompts.shown().first().icon, Prompts::Icon::Exclamation);
+    const QString text = run.prompts.texts().first();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path(3))), qPrintable(text));
+    QVERIFY2(text.contains("100 MB"), qPrintable(text));
+    // Nothing of it is shown, and the page takes no typing.
+    QVERIFY(run.page(3)->toPlainText().isEmpty());
+    QVERIFY(run.page(3)->isReadOnly());
+    QVERIFY(run.program.pages().plainText(3).isEmpty());
+
+    // Saving the other pages and leaving leave it as it was.
+    run.page(1)->setPlainText("one");
+    run.program.saveCommands().saveText();
+    QCOMPARE(RtfReader::toPlainText(contents(path(1))), QStringLiteral("one"));
+    QVERIFY(untouched());
+    run.program.buttonBar()->action("mnuFileExit")->trigger();
+    QCOMPARE(run.terminator.count(), 1);
+    QVERIFY(untouched());
+}
+
+void TestPageFiles::exitWhileThePagesAreReadLosesNothing()
+{
+    {
+        Run first(settings(), m_dir->path());
+        QVERIFY(first.start());
+        for (int page = 1; page <= 6; ++page)
+            first.page(page)->setPlainText(QStringLiteral("kept text of page %1").arg(page));
+        first.program.saveCommands().saveText();
+    }
+    QList<QByteArray> before;
+    for (int page = 1; page <= 6; ++page)
+        before << contents(path(page));
+    Run run(settings(), m_dir->path());
+    QVERIFY(run.program.main()); // the bar is up, the pages not read yet
+    QVERIFY(!run.program.pages().isLoaded());
+    run.program.buttonBar()->action("mnuFileExit")->trigger();
+    QCOMPARE(run.terminator.count(), 1);
+    QVERIFY(run.prompts.shown().isEmpty());
+    for (int page = 1; page <= 6; ++page)
+        QCOMPARE(contents(path(page)), before.at(page - 1));
+    QCOMPARE(QDir(m_dir->path()).entryList({"*.recovery"}), QStringList());
 }
 
 QTEST_MAIN(TestPageFiles)

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void startOnASettingsFile();
     void tabSelection_data();
     void tabSelection();
+    void pagesAreShownWhenTheirTabIs();
     void databaseUnavailableFallsBackToPageOne();
     void readOnlyDatabaseIsShownAsSuch();
     void captionBoxFollowsTypingAndLimitsToFive();
@@ -219,7 +220,7 @@ void TestProgram::editsDriveTheReminder()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
-    PageTextEdit *page3 = run.find<PageTextEdit>("RichTextBox3");
+    PageTextEdit *page3 = window->pageBox(3);
     page3->setFocus();
     QTest::keyClicks(page3, "abc");
     QVERIFY(run.program.tracker().pageModified(3));
@@ -508,6 +509,33 @@ void TestProgram::tabSelection()
     QCOMPARE(window->statusPanels()->panelText(3), panel);
 }
 
+void TestProgram::pagesAreShownWhenTheirTabIs()
+{
+    for (int page = 1; page <= 6; ++page) {
+        QFile file(m_dir->filePath(QStringLiteral("Tab%1.txt").arg(page)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("{\\rtf1\\ansi page %1\\par}").arg(page).toLatin1());
+    }
+    Run run(settingsFile(), m_dir->path());
+    QVERIFY(run.start());
+    MainWindow *window = run.window();
+    // A box holds its page's document only once it is seen (a document in a
+    // box is laid out in full, shown or not).
+    PageTextEdit *box = window->textPage(2)->textBox();
+    QVERIFY(box->toPlainText().isEmpty());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->selectTab(2);
+    QCOMPARE(box->toPlainText(), QStringLiteral("page 2"));
+    QCOMPARE(box->document(), run.program.pages().document(2));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, " typed");
+    QVERIFY(run.program.tracker().pageModified(2));
+    QCOMPARE(run.program.pages().plainText(2), QStringLiteral("page 2 typed"));
+    QVERIFY(!run.program.tracker().pageModified(3));
+}
+
 void TestProgram::databaseUnavailableFallsBackToPageOne()
 {
     Run run(settingsFile(), m_dir->path());
@@ -612,8 +640,8 @@ void TestProgram::barInsertsWithTheMainWindowUnloaded()
 {
     Run run(settingsFile(), m_dir->path());
     QVERIFY(run.start());
-    run.window()->textPage(1)->textBox()->setPlainText("first page");
-    run.window()->textPage(3)->textBox()->setPlainText("third page");
+    run.window()->pageBox(1)->setPlainText("first page");
+    run.window()->pageBox(3)->setPlainText("third page");
     run.program.saveCommands().saveText();
     QPointer<MainWindow> window = run.window();
     window->show();

@@ -29,7 +29,7 @@ namespace {
 struct Run : ProgramRun
 {
     using ProgramRun::ProgramRun;
-    PageTextEdit *page(int n) { return program.mainWindow()->textPage(n)->textBox(); }
+    PageTextEdit *page(int n) { return program.mainWindow()->pageBox(n); }
     void type(int n, const QString &text)
     {
         QTextCursor cursor(page(n)->document());

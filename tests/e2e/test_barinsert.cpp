@@ -75,8 +75,8 @@ void TestBarInsert::buttonsInsertIntoTheTarget()
 {
     MainWindow *window = m_program->mainWindow();
     ButtonBar *bar = m_program->buttonBar();
-    window->textPage(1)->textBox()->setPlainText(QStringLiteral("Sub Main()\nEnd Sub"));
-    window->textPage(3)->textBox()->setPlainText(QStringLiteral("' Größe: 3 €"));
+    window->pageBox(1)->setPlainText(QStringLiteral("Sub Main()\nEnd Sub"));
+    window->pageBox(3)->setPlainText(QStringLiteral("' Größe: 3 €"));
     window->eventCounter()->eventText()->setText(QStringLiteral("'Event "));
     window->eventCounter()->eventSwitch()->setChecked(true); // events on for page 1
 

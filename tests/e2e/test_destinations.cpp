@@ -103,7 +103,7 @@ void TestDestinations::targetOnAnotherWorkspaceIsReached()
     where.useVB = false;
     where.otherName = target.caption();
     where.otherCaption = target.caption();
-    m_run->program.mainWindow()->textPage(4)->textBox()->setPlainText(QStringLiteral("on workspace 2"));
+    m_run->program.mainWindow()->pageBox(4)->setPlainText(QStringLiteral("on workspace 2"));
     QTest::mouseClick(m_run->program.buttonBar()->pageButton(4), Qt::LeftButton);
     QVERIFY2(m_run->prompts.shown().isEmpty(), qPrintable(m_run->prompts.texts().join('\n')));
     QTRY_COMPARE(target.received(), QByteArray("on workspace 2"));
@@ -128,7 +128,7 @@ void TestDestinations::lastActiveWindowIsTheTarget()
         // The program notices while it is idle, as it is while the user works elsewhere.
         QTRY_COMPARE(m_run->desktop.lastActiveWindow(), WindowId(used.id()));
         Xdotool::run({"windowactivate", "--sync", barWindow});
-        program.mainWindow()->textPage(5)->textBox()->setPlainText(text);
+        program.mainWindow()->pageBox(5)->setPlainText(text);
         QTest::mouseClick(program.buttonBar()->pageButton(5), Qt::LeftButton);
     };
     insertAfterUsing(second, QStringLiteral("to the second"));

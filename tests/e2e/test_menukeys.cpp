@@ -70,7 +70,7 @@ void TestMenuKeys::cleanupTestCase()
 
 void TestMenuKeys::insertPage(int page, const QString &text)
 {
-    m_run->program.mainWindow()->textPage(page)->textBox()->setPlainText(text);
+    m_run->program.mainWindow()->pageBox(page)->setPlainText(text);
     QTest::mouseClick(m_run->program.buttonBar()->pageButton(page), Qt::LeftButton);
 }
 

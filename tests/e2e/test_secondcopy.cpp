@@ -62,8 +62,8 @@ void TestSecondCopy::secondCopyRefusesAndTouchesNothing()
     first.setProcessEnvironment(env);
     first.start(program, {"--data-dir", data});
     QVERIFY(first.waitForStarted());
-    // Running once it has started up (the question which database to open,
-    // the splash, then the bar) and listens for later starts.
+    // Running once it has started up (the bar, the question which database
+    // to open, the splash) and listens for later starts.
     QTRY_VERIFY_WITH_TIMEOUT((Xdotool::answerBox("Database Maintaince"), QFile::exists(runtime + "/kodalin.socket")),
                              30000);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config + "/Kodalin/Kodalin.ini"), 20000);

@@ -10,6 +10,8 @@
 #include "scriptedprompts.h"
 #include "core/settings/inisettingsstore.h"
 
+#include <QTest>
+
 // One run of the whole program on a settings file and a data folder of the
 // test's own, with every seam answered by the test but the desktop, which records (ProgramRun)
 // or is the real one (X11ProgramRun in x11programrun.h). OK-only boxes pass
@@ -28,7 +30,17 @@ struct ProgramRunOn
         // The question at every start: the default database.
         prompts.answerAlways(QStringLiteral("Database Maintaince"), Prompts::Answer::Yes);
     }
-    bool start() { return program.main(); }
+    // Runs start-up to its end (true), or to its failure (false).
+    bool start()
+    {
+        bool failed = false;
+        QObject::connect(&program, &Program::startFailed, [&failed] { failed = true; });
+        if (!program.main())
+            return false;
+        const bool ended = QTest::qWaitFor([&] { return failed || program.isStarted(); }, 30000);
+        QObject::disconnect(&program, &Program::startFailed, nullptr, nullptr);
+        return ended && program.isStarted();
+    }
 
     ScriptedPrompts prompts;
     ScriptedDialogs dialogs;

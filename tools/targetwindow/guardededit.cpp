@@ -16,6 +16,7 @@ void GuardedEdit::insertFromMimeData(const QMimeData *source)
     // asks the clipboard owner again, and once the owner has cleared the
     // clipboard Qt 6.4 deletes source under our feet.
     const QString text = source->text();
+    Q_EMIT received();
     if (m_replacing)
         selectAll();
     QMimeData copy;

@@ -13,7 +13,10 @@ public:
     void setReplacing(bool on) { m_replacing = on; }
 
 Q_SIGNALS:
-    // The text exactly as the clipboard delivered it.
+    // The text has arrived from the clipboard, before the box takes it in
+    // (which takes a while for large texts).
+    void received();
+    // The text exactly as the clipboard delivered it, now in the box.
     void pasted(const QString &text);
 
 protected:

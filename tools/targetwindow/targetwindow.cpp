@@ -25,6 +25,10 @@ TargetWindow::TargetWindow(const QString &caption, const QString &outPath, bool 
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     paste->setEnabled(!readOnly);
     connect(paste, &QAction::triggered, m_edit, &QPlainTextEdit::paste);
+    connect(m_edit, &GuardedEdit::received, this, [] {
+        std::printf("received\n");
+        std::fflush(stdout);
+    });
     connect(m_edit, &GuardedEdit::pasted, this, &TargetWindow::record);
 
     if (!outPath.isEmpty() && !m_out.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -7,9 +7,11 @@
 class GuardedEdit;
 
 // The insertion target: a caption of choice, a text box, an "&Edit" menu with
-// "&Paste" (Alt+E, P) and Ctrl+V. Each paste is appended, byte for byte in
-// UTF-8, to the output file, then "pasted <bytes>" is printed on stdout; at
-// start it prints "ready 0x<window id>" once shown.
+// "&Paste" (Alt+E, P) and Ctrl+V. For each paste it prints "received" on
+// stdout as soon as the text has come from the clipboard; then, once the box
+// holds it, the text is appended, byte for byte in UTF-8, to the output file
+// and "pasted <bytes>" is printed. At start it prints "ready 0x<window id>"
+// once shown.
 class TargetWindow : public QMainWindow
 {
     Q_OBJECT

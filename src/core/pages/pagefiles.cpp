@@ -46,16 +46,26 @@ void PageFiles::createEmptyPages() const
         save(page, empty);
 }
 
-PageFiles::LoadResult PageFiles::load(int page, QTextDocument &document) const
+PageFiles::ReadResult PageFiles::read(int page) const
 {
+    ReadResult result;
     QFile file(path(page));
     if (!file.open(QIODevice::ReadOnly))
         throw fileError(tr("Cannot open %1: %2"), file.fileName(), file.errorString());
-    const QByteArray content = file.readAll();
+    if (file.size() > maxPageBytes) {
+        result.oversizedBytes = file.size();
+        return result;
+    }
+    // One byte more than a page may have tells a file that grew meanwhile.
+    const QByteArray content = file.read(maxPageBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw fileError(tr("Cannot read %1: %2"), file.fileName(), file.errorString());
-    const RtfReadResult read = RtfReader::read(content, document);
-    LoadResult result;
+    if (content.size() > maxPageBytes) {
+        result.oversizedBytes = qMax(file.size(), qint64(content.size()));
+        return result;
+    }
+    RtfReadResult read;
+    result.content = RtfReader::parse(content, &read);
     if (read.ok)
         return result;
     result.damage = read.errorString;
@@ -65,6 +75,14 @@ PageFiles::LoadResult PageFiles::load(int page, QTextDocument &document) const
     if (!QFile::copy(file.fileName(), result.keptAs))
         result.keptAs.clear();
     return result;
+}
+
+QString PageFiles::sizeText(qint64 bytes)
+{
+    constexpr qint64 mega = qint64(1) << 20;
+    if (bytes >= mega)
+        return bytes % mega == 0 ? tr("%1 MB").arg(bytes / mega) : tr("%1 MB").arg(double(bytes) / mega, 0, 'f', 1);
+    return tr("%1 KB").arg((bytes + 1023) / 1024);
 }
 
 bool PageFiles::save(int page, const QTextDocument &document) const

@@ -2,6 +2,7 @@
 #include "core/pages/pagerecovery.h"
 
 #include "core/logging.h"
+#include "core/pages/pagefiles.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/runtimeerror.h"
@@ -52,7 +53,8 @@ PageRecovery::Copy PageRecovery::read(int page, QTextDocument &document) const
 {
     Copy copy;
     QFile file(path(page));
-    if (!file.open(QIODevice::ReadOnly))
+    // A copy larger than any page was not written by us: it stays, unread.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > PageFiles::maxPageBytes)
         return copy;
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -4,7 +4,6 @@
 #include "core/state/appstate.h"
 #include "core/state/changetracker.h"
 #include "core/state/errorreporter.h"
-#include "core/pages/pagefiles.h"
 #include "core/pages/pagestore.h"
 #include "core/state/saver.h"
 #include "gui/database/databasecontroller.h"
@@ -148,9 +147,13 @@ void MainWindow::connectCounting()
 
     // The boxes show the program's page documents, whose edits the
     // program counts itself.
-    connect(&m_services.pages, &PageStore::documentReplaced, this, &MainWindow::showPage);
+    connect(&m_services.pages, &PageStore::documentReplaced, this, [this](int page) {
+        if (m_pageShown[std::size_t(page - 1)])
+            showPage(page);
+    });
     for (int page = 1; page <= 6; ++page) {
         TextPage *p = textPage(page);
+        connect(p, &TextPage::shown, this, [this](int page) { pageBox(page); });
         connect(p, &TextPage::captionEdited, this, [this](int page, const QString &caption) {
             m_tabs->setTabText(page - 1, caption);
             Q_EMIT pageCaptionChanged(page, caption);
@@ -374,6 +377,8 @@ void MainWindow::runEditFamily(void (EditCommands::*command)(int))
     const int member = EditCommands::memberFor(m_currentPage);
     if (member == 0)
         return;
+    if (member <= 6)
+        pageBox(member);
     (m_edit->*command)(member);
 }
 
@@ -499,24 +504,16 @@ void MainWindow::showBackupReminder()
                                       + tr("Please backup your database soon."));
 }
 
-void MainWindow::loadPages()
+PageTextEdit *MainWindow::pageBox(int page)
 {
-    PageStore &pages = m_services.pages;
-    // The pages are read from their files once, at start-up; a window
-    // loaded again later shows the pages as the program holds them.
-    if (!pages.isLoaded()) {
-        const PageStore::LoadReport report = pages.load(PageFiles(m_services.state.startDir));
-        for (const QString &problem : report.problems)
-            m_services.prompts.inform(Prompts::Icon::Exclamation, programTitle, problem);
-        if (!report.missing.isEmpty())
-            m_services.prompts.inform(Prompts::Icon::None, programTitle, report.missing.join(crlf));
-    }
-    for (int page = 1; page <= PageStore::pageCount; ++page)
+    if (!m_pageShown[std::size_t(page - 1)])
         showPage(page);
+    return textPage(page)->textBox();
 }
 
 void MainWindow::showPage(int page)
 {
+    m_pageShown[std::size_t(page - 1)] = true;
     PageTextEdit *box = textPage(page)->textBox();
     box->showDocument(m_services.pages.document(page));
     box->setReadOnly(m_services.pages.isReadOnly(page));
@@ -623,8 +620,8 @@ void MainWindow::load()
                 if (!box->isChecked())
                     box->setText(tr("Event OFF"));
         },
-        // The pages are laid out by their own resize handling.
-        [this] { loadPages(); },
+        // The pages are read by the program, and shown in their boxes when
+        // they are to be seen; the boxes lay themselves out when resized.
         [this] { m_currentPage = m_tabs->currentIndex() + 1; },
         [this, unsavedBefore] { m_services.tracker.setSettingsChanged(unsavedBefore); },
         [this] { m_status->setPanelText(3, tr("Tab - %1").arg(m_currentPage)); },

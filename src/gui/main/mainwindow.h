@@ -52,6 +52,11 @@ public:
     void setDatabaseUnavailable(bool unavailable) { m_databaseUnavailable = unavailable; }
 
     TextPage *textPage(int page) const;
+    // The text box of page 1..6, showing the page. A box gets its page's
+    // document only once it is to be seen or used: a document in a text box
+    // is laid out in full even while hidden, which costs several times the
+    // text's own memory.
+    PageTextEdit *pageBox(int page);
     PageTextEdit *templateBox() const { return m_templateBox; }
     SetupPage *setupPageWidget() const { return m_setup; }
     DatabasePage *databasePageWidget() const { return m_database; }
@@ -140,8 +145,7 @@ private:
     // next one runs, or, with error display off, the handler ends.
     void runSteps(const std::vector<std::function<void()>> &steps);
     void showBackupReminder();
-    void loadPages();
-    // The page's box shows the program's document of that page.
+    // The page's box shows the program's document of that page, from now on.
     void showPage(int page);
 
     Services &m_services;
@@ -150,6 +154,7 @@ private:
     QTabWidget *m_tabs;
     MainStatusBar *m_status;
     std::array<TextPage *, 6> m_pages{};
+    std::array<bool, 6> m_pageShown{}; // the box has the page's document
     SetupPage *m_setup = nullptr;
     PageTextEdit *m_templateBox = nullptr;
     DatabasePage *m_database = nullptr;

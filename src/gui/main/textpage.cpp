@@ -110,6 +110,12 @@ QSize TextPage::minimumSizeHint() const
     return QSize(column + Twips::toPixels(100) + 60, m_settingsLayout->totalHeightForWidth(column));
 }
 
+void TextPage::showEvent(QShowEvent *event)
+{
+    Q_EMIT shown(m_page); // before the box paints
+    QWidget::showEvent(event);
+}
+
 void TextPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -35,9 +35,12 @@ Q_SIGNALS:
     void captionEdited(int page, const QString &caption);
     void captionLeft(int page);
     void toolTipLeft(int page);
+    // The page is about to be seen (its tab chosen in a shown window).
+    void shown(int page);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void orderTabs();

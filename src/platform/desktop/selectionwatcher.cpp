@@ -4,19 +4,25 @@
 #include "platform/logging.h"
 
 #include <QByteArray>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/desktop/x11resource.h"
 
 #include <cstring>
+#include <utility>
 
 SelectionWatcher::SelectionWatcher(xcb_connection_t *connection)
     : m_connection(connection)
 {
     m_resourceIdMask = xcb_get_setup(m_connection)->resource_id_mask;
+    m_resourceIdBase = xcb_get_setup(m_connection)->resource_id_base;
     m_clipboard = internAtom("CLIPBOARD");
     m_targets = internAtom("TARGETS");
     m_timestamp = internAtom("TIMESTAMP");
 }
+
+SelectionWatcher::~SelectionWatcher() = default;
 
 xcb_atom_t SelectionWatcher::internAtom(const char *name) const
 {
@@ -55,6 +61,16 @@ bool SelectionWatcher::nativeEventFilter(const QByteArray &eventType, void *mess
         if (m_watched && notify->window == m_watched && notify->state == XCB_PROPERTY_DELETE) {
             ++m_progress;
             activity = true;
+        } else if (m_timeWait && notify->window == m_timeWindow->winId() && notify->atom == m_timeMark) {
+            // Qt takes the time over right after this filter.
+            QMetaObject::invokeMethod(
+                m_timeWindow.get(),
+                [this] {
+                    m_timeSeen = true;
+                    if (m_timeWait)
+                        m_timeWait->quit();
+                },
+                Qt::QueuedConnection);
         }
         break;
     }
@@ -64,6 +80,37 @@ bool SelectionWatcher::nativeEventFilter(const QByteArray &eventType, void *mess
     if (activity && m_onActivity)
         m_onActivity();
     return false; // Qt handles everything as usual
+}
+
+bool SelectionWatcher::ownsClipboard() const
+{
+    XcbReply<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr));
+    return reply && reply->owner != XCB_NONE && clientOf(reply->owner) == clientOf(m_resourceIdBase);
+}
+
+bool SelectionWatcher::catchUpWithServerTime(int timeoutMs)
+{
+    if (!m_timeWindow) {
+        m_timeWindow = std::make_unique<QWindow>();
+        m_timeWindow->create();
+        m_timeMark = internAtom("_KODALIN_TIME_MARK");
+    }
+    const auto window = static_cast<xcb_window_t>(m_timeWindow->winId());
+    QEventLoop loop;
+    m_timeWait = &loop;
+    m_timeSeen = false;
+    // Appending nothing changes nothing but the time the server reports.
+    xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, window, m_timeMark, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(m_connection);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_timeWait = nullptr;
+    xcb_delete_property(m_connection, window, m_timeMark);
+    xcb_flush(m_connection);
+    if (!m_timeSeen)
+        qCWarning(lcDesktop, "the X server did not report the time within %d ms", timeoutMs);
+    return m_timeSeen;
 }
 
 WindowId SelectionWatcher::takePendingRequestor()

@@ -4,10 +4,15 @@
 #include "platform/desktop/desktop.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEventLoop>
+#include <QPointer>
 
 #include <xcb/xcb.h>
 
 #include <functional>
+#include <memory>
+
+class QWindow;
 
 // Watches, on Qt's own X connection, the requests other clients make for the
 // CLIPBOARD we own, so that a fetch of our text can be told to come from the
@@ -17,6 +22,7 @@ class SelectionWatcher : public QAbstractNativeEventFilter
 {
 public:
     explicit SelectionWatcher(xcb_connection_t *connection);
+    ~SelectionWatcher() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -44,11 +50,23 @@ public:
     // request may still sit in its buffer).
     void flush() const { xcb_flush(m_connection); }
 
+    // Whether a window of this connection owns the CLIPBOARD, as the X
+    // server says. (Qt's own answer stays yes when its claim came too late:
+    // the server ignores a claim dated before the current owner's.)
+    bool ownsClipboard() const;
+
+    // Brings Qt's idea of the X server's time up to now, which Qt claims the
+    // clipboard with: a property change on a window of Qt's makes the server
+    // send an event with the current time, which Qt takes over. Waits for it
+    // (at most timeoutMs); false when it did not come.
+    bool catchUpWithServerTime(int timeoutMs = 1000);
+
 private:
     xcb_atom_t internAtom(const char *name) const;
 
     xcb_connection_t *m_connection;
     quint32 m_resourceIdMask = 0;
+    quint32 m_resourceIdBase = 0;
     xcb_atom_t m_clipboard = 0;
     xcb_atom_t m_targets = 0;
     xcb_atom_t m_timestamp = 0;
@@ -56,4 +74,8 @@ private:
     WindowId m_watched = 0;
     quint64 m_progress = 0;
     std::function<void()> m_onActivity;
+    std::unique_ptr<QWindow> m_timeWindow; // never shown
+    xcb_atom_t m_timeMark = 0;
+    QPointer<QEventLoop> m_timeWait; // while waiting for the time
+    bool m_timeSeen = false;
 };

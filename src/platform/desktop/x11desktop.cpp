@@ -166,13 +166,23 @@ void X11Desktop::setClipboardText(const QString &text)
     refuseWhileBusy("Clipboard.SetText");
     if (m_offer)
         m_offer->detach();
-    auto *offer = new ClipboardOffer([this] { onTextFetched(); });
-    offer->setText(text);
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->setMimeData(offer, QClipboard::Clipboard); // the clipboard owns it now
-    m_offer = offer;
-    m_offerOutstanding = true;
-    if (m_watcher && !clipboard->ownsClipboard()) {
+    const auto offer = [&] {
+        auto *offer = new ClipboardOffer(text, [this] { onTextFetched(); });
+        clipboard->setMimeData(offer, QClipboard::Clipboard); // the clipboard owns it now
+        m_offer = offer;
+        m_offerOutstanding = true;
+    };
+    offer();
+    if (m_watcher && !m_watcher->ownsClipboard() && m_watcher->catchUpWithServerTime()) {
+        // Qt claims the clipboard with the time of the last X event it saw;
+        // another program took the clipboard later (nothing of ours has
+        // seen an event since: the request came through the socket).
+        qCDebug(lcDesktop, "claiming the clipboard again with the server's current time");
+        m_offer->detach();
+        offer();
+    }
+    if (m_watcher && !m_watcher->ownsClipboard()) {
         const QString what = X11Desktop::tr("The X server did not give Kodalin the clipboard for the text.");
         qCWarning(lcDesktop, "%s", qPrintable(what));
         throw RuntimeError(DesktopError::KeystrokesFailed, what, QStringLiteral("Clipboard.SetText"));

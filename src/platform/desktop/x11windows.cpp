@@ -21,17 +21,23 @@ unsigned long X11Windows::atom(const char *name)
 
 QList<unsigned long> X11Windows::longProperty(WindowId window, const char *property, unsigned long type)
 {
+    X11ErrorTrap trap(m_display);
+    const QList<unsigned long> result = readLongProperty(window, property, type);
+    return trap.failed() ? QList<unsigned long>() : result;
+}
+
+QList<unsigned long> X11Windows::readLongProperty(WindowId window, const char *property, unsigned long type)
+{
     Atom actualType = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char *raw = nullptr;
-    X11ErrorTrap trap(m_display);
     const int status = XGetWindowProperty(m_display, window, atom(property), 0, 1 << 20, False, type, &actualType,
                                           &format, &count, &after, &raw);
     XPtr<unsigned char> data(raw);
     QList<unsigned long> result;
-    if (status != Success || trap.failed() || actualType != type || format != 32)
+    if (status != Success || actualType != type || format != 32)
         return result;
     const auto *values = reinterpret_cast<const unsigned long *>(data.get()); // format 32 is long in Xlib
     for (unsigned long i = 0; i < count; ++i)
@@ -49,18 +55,29 @@ QList<WindowId> X11Windows::windowListProperty(WindowId window, const char *prop
 
 bool X11Windows::hasWindowManager()
 {
+    X11ErrorTrap trap(m_display);
+    return readHasWindowManager();
+}
+
+bool X11Windows::readHasWindowManager()
+{
     const Window root = DefaultRootWindow(m_display);
-    const QList<WindowId> check = windowListProperty(root, "_NET_SUPPORTING_WM_CHECK");
+    const QList<unsigned long> check = readLongProperty(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     if (check.isEmpty())
         return false;
     // A stale property from a window manager that has gone names a dead window.
-    const QList<WindowId> self = windowListProperty(check.first(), "_NET_SUPPORTING_WM_CHECK");
+    const QList<unsigned long> self = readLongProperty(check.first(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return !self.isEmpty() && self.first() == check.first();
 }
 
 QString X11Windows::caption(WindowId window)
 {
     X11ErrorTrap trap(m_display);
+    return readCaption(window);
+}
+
+QString X11Windows::readCaption(WindowId window)
+{
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
@@ -92,15 +109,18 @@ QString X11Windows::caption(WindowId window)
 QList<CaptionMatcher::Window> X11Windows::topLevels()
 {
     const Window root = DefaultRootWindow(m_display);
+    // One trap for the whole walk: a window that goes meanwhile is left out,
+    // and the server is not waited for after each question.
+    X11ErrorTrap trap(m_display);
     QList<WindowId> ids;
-    if (hasWindowManager()) {
-        ids = windowListProperty(root, "_NET_CLIENT_LIST_STACKING"); // bottom to top
-        if (ids.isEmpty())
-            ids = windowListProperty(root, "_NET_CLIENT_LIST");
-        else
-            std::reverse(ids.begin(), ids.end());
+    if (readHasWindowManager()) {
+        for (unsigned long id : readLongProperty(root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) // bottom to top
+            ids.prepend(id);
+        if (ids.isEmpty()) {
+            for (unsigned long id : readLongProperty(root, "_NET_CLIENT_LIST", XA_WINDOW))
+                ids.append(id);
+        }
     } else {
-        X11ErrorTrap trap(m_display);
         Window rootReturn = 0;
         Window parent = 0;
         Window *children = nullptr;
@@ -119,7 +139,7 @@ QList<CaptionMatcher::Window> X11Windows::topLevels()
     }
     QList<CaptionMatcher::Window> windows;
     for (WindowId id : std::as_const(ids)) {
-        const QString text = caption(id);
+        const QString text = readCaption(id);
         if (!text.isEmpty())
             windows.append({id, text});
     }

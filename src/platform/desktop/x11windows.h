@@ -51,6 +51,11 @@ private:
     unsigned long atom(const char *name);
     // A property of 32-bit values of the given type (empty when it has another).
     QList<unsigned long> longProperty(WindowId window, const char *property, unsigned long type);
+    // The same three without an error trap of their own, for callers that
+    // hold one around several questions.
+    QList<unsigned long> readLongProperty(WindowId window, const char *property, unsigned long type);
+    bool readHasWindowManager();
+    QString readCaption(WindowId window);
     // A CARDINAL property's first value.
     bool cardinal(WindowId window, const char *property, unsigned long *value);
     bool sendToRoot(WindowId window, const char *messageType, long first, long second);

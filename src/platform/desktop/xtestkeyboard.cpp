@@ -7,9 +7,10 @@
 #include "platform/logging.h"
 #include "platform/runtimeerror.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QStringList>
-#include <QThread>
+
+#include <poll.h>
 
 #include "platform/desktop/x11resource.h"
 #include <X11/XKBlib.h>
@@ -111,20 +112,34 @@ void XTestKeyboard::releaseHeldModifiers(int waitMs)
         if (modifiers->modifiermap[i])
             modifierCodes.append(modifiers->modifiermap[i]);
     }
-    QElapsedTimer waited;
-    waited.start();
-    QList<unsigned char> held;
-    for (;;) {
+    const auto heldNow = [&] {
         char keys[32] = {};
         XQueryKeymap(m_display, keys);
-        held.clear();
+        QList<unsigned char> held;
         for (unsigned char code : std::as_const(modifierCodes)) {
             if ((keys[code / 8] & (1 << (code % 8))) && !held.contains(code))
                 held.append(code);
         }
-        if (held.isEmpty() || waited.elapsed() >= waitMs)
-            break;
-        QThread::msleep(2);
+        return held;
+    };
+    QList<unsigned char> held = heldNow();
+    if (!held.isEmpty()) {
+        // Each change of the modifier state wakes the wait; nothing polls.
+        XkbSelectEventDetails(m_display, XkbUseCoreKbd, XkbStateNotify, XkbModifierStateMask, XkbModifierStateMask);
+        const QDeadlineTimer deadline(waitMs);
+        // Looked at again after asking for the events: a release since the
+        // first look would wake nothing.
+        while (!(held = heldNow()).isEmpty() && !deadline.hasExpired()) {
+            if (XPending(m_display) == 0) {
+                pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
+                poll(&connection, 1, int(deadline.remainingTime()));
+            }
+            while (XPending(m_display) > 0) {
+                XEvent event;
+                XNextEvent(m_display, &event);
+            }
+        }
+        XkbSelectEventDetails(m_display, XkbUseCoreKbd, XkbStateNotify, XkbModifierStateMask, 0);
     }
     if (held.isEmpty())
         return;

@@ -2,6 +2,7 @@
 #include "platform/rtf/rtfreader.h"
 
 #include "platform/rtf/rtfcodepage.h"
+#include "platform/rtf/rtfcontent.h"
 #include "platform/rtf/rtfunits.h"
 #include "platform/logging.h"
 
@@ -11,7 +12,6 @@
 #include <QStringDecoder>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -168,40 +168,27 @@ public:
     virtual void endBlock(const QTextBlockFormat &blockFormat, const QTextCharFormat &markFormat) = 0;
 };
 
-// Collects each paragraph's runs and inserts the paragraph once its format is known
-// (at its \par): one insertBlock with both formats is much cheaper than setting the
-// formats of a block afterwards.
-class DocumentSink final : public RtfSink
+// Collects the text and formats into an RtfContent, which any thread may build.
+class ContentSink final : public RtfSink
 {
 public:
-    explicit DocumentSink(QTextDocument &document)
-        : m_cursor(&document)
+    explicit ContentSink(RtfContent &content)
+        : m_content(content)
     {
     }
     bool wantsFormats() const override { return true; }
     void appendText(const QString &text, const QTextCharFormat &format) override
     {
-        m_runs.push_back({text, format});
+        m_content.appendText(text, format);
     }
     void startBlock() override {}
     void endBlock(const QTextBlockFormat &blockFormat, const QTextCharFormat &markFormat) override
     {
-        if (m_first) {
-            m_cursor.setBlockFormat(blockFormat);
-            m_cursor.setBlockCharFormat(markFormat);
-            m_first = false;
-        } else {
-            m_cursor.insertBlock(blockFormat, markFormat);
-        }
-        for (const auto &[text, format] : m_runs)
-            m_cursor.insertText(text, format);
-        m_runs.clear();
+        m_content.endBlock(blockFormat, markFormat);
     }
 
 private:
-    QTextCursor m_cursor;
-    std::vector<std::pair<QString, QTextCharFormat>> m_runs;
-    bool m_first = true;
+    RtfContent &m_content;
 };
 
 class PlainTextSink final : public RtfSink
@@ -979,26 +966,29 @@ bool RtfReader::isRtf(const QByteArray &data)
     return data.startsWith("{\\rtf");
 }
 
+RtfContent RtfReader::parse(const QByteArray &rtf, RtfReadResult *result)
+{
+    RtfReadResult read;
+    RtfContent content;
+    if (!isRtf(rtf)) {
+        content = RtfContent::fromPlainText(decodePlainText(rtf));
+        read.isRtf = false;
+    } else {
+        ContentSink sink(content);
+        RtfParser parser(rtf, sink);
+        read = parser.run();
+        logRead(rtf, read);
+    }
+    content.squeeze();
+    if (result)
+        *result = read;
+    return content;
+}
+
 RtfReadResult RtfReader::read(const QByteArray &rtf, QTextDocument &document)
 {
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    document.clear();
     RtfReadResult result;
-    if (!isRtf(rtf)) {
-        document.setPlainText(decodePlainText(rtf));
-        result.isRtf = false;
-    } else {
-        QTextCursor batch(&document);
-        batch.beginEditBlock();
-        DocumentSink sink(document);
-        RtfParser parser(rtf, sink);
-        result = parser.run();
-        batch.endEditBlock();
-        logRead(rtf, result);
-    }
-    document.setUndoRedoEnabled(undo);
-    document.setModified(false);
+    parse(rtf, &result).build(document);
     return result;
 }
 
@@ -1009,14 +999,7 @@ QString RtfReader::toPlainText(const QByteArray &rtf, RtfReadResult *result)
             *result = RtfReadResult();
             result->isRtf = false;
         }
-        QString text = decodePlainText(rtf);
-        for (QChar &c : text) {
-            if (c == QChar::Nbsp)
-                c = QLatin1Char(' ');
-            else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-                c = QLatin1Char('\n');
-        }
-        return text;
+        return RtfContent::fromPlainText(decodePlainText(rtf)).plainText();
     }
     PlainTextSink sink;
     RtfParser parser(rtf, sink);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QTextDocument;
+class RtfContent;
 
 // What RtfReader::read made of its input.
 struct RtfReadResult
@@ -40,6 +41,10 @@ class RtfReader
 public:
     // Replaces the document's content with the content of rtf.
     static RtfReadResult read(const QByteArray &rtf, QTextDocument &document);
+
+    // What read() would put into a document, without one: safe on any thread.
+    // RtfContent::build() makes the document of it later.
+    static RtfContent parse(const QByteArray &rtf, RtfReadResult *result = nullptr);
 
     // The plain text that read() + QTextDocument::toPlainText() give, without building
     // a document: paragraphs and line breaks as "\n", no-break spaces as blanks.

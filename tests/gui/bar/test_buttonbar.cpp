@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void init();
     void layouts();
     void pageButtonsInsertTheirPages();
+    void clickBeforeThePageIsReadInsertsTheWholePage();
     void rightClickOpensTheMenuAndInsertsNothing();
     void eventSwitchesFollowEachOther();
     void savedPositionChangesOnlyWhenAsked();
@@ -58,7 +60,7 @@ void TestButtonBar::init()
 void TestButtonBar::layouts()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QVERIFY(bar->isHorizontal());
     // A tool window without the window manager's frame: 5250 x 675 twips is
@@ -104,8 +106,8 @@ void TestButtonBar::layouts()
 void TestButtonBar::pageButtonsInsertTheirPages()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
-    run.program.mainWindow()->textPage(3)->textBox()->setPlainText("third page");
+    QVERIFY(run.start());
+    run.program.mainWindow()->pageBox(3)->setPlainText("third page");
     QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
     QTest::mouseClick(run.bar()->image(), Qt::LeftButton);
     QCOMPARE(run.desktop.received.size(), 2);
@@ -120,10 +122,41 @@ void TestButtonBar::pageButtonsInsertTheirPages()
     QCOMPARE(run.desktop.clipboard, QStringLiteral("third page"));
 }
 
+void TestButtonBar::clickBeforeThePageIsReadInsertsTheWholePage()
+{
+    // A page of 1 MiB, which takes a while to read.
+    QString expected;
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+    for (int line = 0; rtf.size() < (1 << 20); ++line) {
+        const QString text = QStringLiteral("line %1 of the third page, Gr\u00f6\u00dfe").arg(line);
+        expected += (line ? QStringLiteral("\n") : QString()) + text;
+        rtf += QStringLiteral("{\\b line} %1 of the third page, Gr\\'f6\\'dfe\\par\n").arg(line).toLatin1();
+    }
+    rtf += "}";
+    for (int page = 1; page <= 6; ++page) {
+        QFile file(m_dir->filePath(QStringLiteral("Tab%1.txt").arg(page)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(page == 3 ? rtf : QByteArray("{\\rtf1\\ansi other page\\par}"));
+    }
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
+    QVERIFY(run.program.main()); // the bar is up; the rest of start-up has not run
+    QVERIFY(run.bar()->isVisible());
+    QVERIFY(!run.program.pages().isLoaded());
+    QTest::mouseClick(run.bar()->pageButton(3), Qt::LeftButton);
+    QCOMPARE(run.desktop.received.size(), 1);
+    QCOMPARE(run.desktop.received.first(), QStringLiteral("Project1 - Microsoft Visual Basic [Design]: ") + expected);
+    QVERIFY(run.prompts.shown().isEmpty());
+    // Start-up goes on as ever.
+    QTRY_VERIFY_WITH_TIMEOUT(run.program.isStarted(), 30000);
+    QVERIFY(run.prompts.shown().isEmpty());
+    QCOMPARE(run.program.pages().plainText(3), expected);
+}
+
 void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
+    run.desktop.calls.clear(); // the bar, shown, went onto every workspace
     QTest::mousePress(run.bar()->pageButton(1), Qt::RightButton);
     QTRY_VERIFY(run.bar()->popupMenu()->isVisible());
     run.bar()->popupMenu()->hide();
@@ -134,7 +167,7 @@ void TestButtonBar::rightClickOpensTheMenuAndInsertsNothing()
 void TestButtonBar::eventSwitchesFollowEachOther()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QCheckBox *box = run.program.mainWindow()->eventCounter()->eventSwitch();
     QVERIFY(bar->action("mnuAutoEventOn")->isVisible());
@@ -164,7 +197,7 @@ void TestButtonBar::eventSwitchesFollowEachOther()
 void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     QCOMPARE(bar->savedPosition(), QPoint(100, 100));
     bar->move(40, 60); // dragged
@@ -191,7 +224,7 @@ void TestButtonBar::savedPositionChangesOnlyWhenAsked()
 void TestButtonBar::trayMenuAndCommands()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     SysTray *tray = bar->tray();
     QVERIFY(tray);
@@ -218,7 +251,7 @@ void TestButtonBar::trayMenuAndCommands()
 void TestButtonBar::secondStartBringsTheBarToTheFront()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     ButtonBar *bar = run.bar();
     bar->hide();
     // While an insertion waits for its target, the target keeps the focus.

@@ -81,8 +81,8 @@ void TestDispatch::editingCommands()
     QFETCH(QString, effect);
     MainWindow *window = m_run->program.mainWindow();
     PageTextEdit *code = control<PageTextEdit>(window->databasePageWidget(), "RichTextBox8");
-    PageTextEdit *box = page == 9 ? code : window->textPage(4)->textBox();
-    PageTextEdit *other = page == 9 ? window->textPage(4)->textBox() : code;
+    PageTextEdit *box = page == 9 ? code : window->pageBox(4);
+    PageTextEdit *other = page == 9 ? window->pageBox(4) : code;
     box->setPlainText("text");
     box->selectAll();
     other->setPlainText("other");
@@ -139,7 +139,7 @@ void TestDispatch::otherCommands()
     QVERIFY(m_run->prompts.shown().isEmpty());
 
     // The save entries run their saves.
-    window->textPage(2)->textBox()->setPlainText("changed");
+    window->pageBox(2)->setPlainText("changed");
     window->toolbar()->buttonByKey("Note12")->trigger();
     QVERIFY(QFile(m_dir->filePath("Tab2.txt")).size() > 0);
     QCOMPARE(m_run->program.tracker().textChanged(), 0);
@@ -156,7 +156,7 @@ void TestDispatch::otherCommands()
 
     // Ctrl+M on a text page reaches the insertion.
     window->selectTab(3);
-    window->textPage(3)->textBox()->setPlainText("by shortcut");
+    window->pageBox(3)->setPlainText("by shortcut");
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

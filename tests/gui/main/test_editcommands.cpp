@@ -40,7 +40,7 @@ private Q_SLOTS:
     void rightClickOpensTheProgramsPopup();
 
 private:
-    PageTextEdit *box(int page) { return m_run->program.mainWindow()->textPage(page)->textBox(); }
+    PageTextEdit *box(int page) { return m_run->program.mainWindow()->pageBox(page); }
     EditCommands *edit() { return m_run->program.mainWindow()->editCommands(); }
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ProgramRun> m_run;

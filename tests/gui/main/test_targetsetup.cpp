@@ -71,7 +71,7 @@ void TestTargetSetup::chooseProgram(Run &run, int index)
 void TestTargetSetup::visualBasicIsTheDefault()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     SetupPage *page = run.page();
     QVERIFY(control<QRadioButton>(page, "optVB")->isChecked());
     QVERIFY(!control<QComboBox>(page, "cmbOtherProgName")->isEnabled());
@@ -85,7 +85,7 @@ void TestTargetSetup::visualBasicIsTheDefault()
 void TestTargetSetup::pickedNameTakesItsOwnCaption()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     fillPrograms(run);
     SetupPage *page = run.page();
     control<QRadioButton>(page, "optOtherProg")->setChecked(true);
@@ -108,7 +108,7 @@ void TestTargetSetup::pickedNameTakesItsOwnCaption()
 void TestTargetSetup::typedNameKeepsTheShownCaption()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     fillPrograms(run);
     chooseProgram(run, 0);
     SetupPage *page = run.page();
@@ -122,7 +122,7 @@ void TestTargetSetup::saveAndUpdateKeepsTheDestination()
 {
     {
         Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-        QVERIFY(run.program.main());
+        QVERIFY(run.start());
         fillPrograms(run);
         chooseProgram(run, 0);
         SetupPage *page = run.page();
@@ -140,7 +140,7 @@ void TestTargetSetup::saveAndUpdateKeepsTheDestination()
     }
     // The destination survives the restart.
     Run again(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(again.program.main());
+    QVERIFY(again.start());
     QVERIFY(control<QRadioButton>(again.page(), "optOtherProg")->isChecked());
     QCOMPARE(again.program.target().caption(), QStringLiteral("- Kate"));
     QCOMPARE(control<QLabel>(again.page(), "lblothername")->text(), QStringLiteral("Kate"));
@@ -150,7 +150,7 @@ void TestTargetSetup::pasteKeysGoWithTheProgram()
 {
     {
         Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-        QVERIFY(run.program.main());
+        QVERIFY(run.start());
         SetupPage *page = run.page();
         control<QPushButton>(page, "cmdopenset")->click();
         // A terminal by its name in the list, and keys of the user's own.
@@ -170,7 +170,7 @@ void TestTargetSetup::pasteKeysGoWithTheProgram()
     }
     // Both survive a restart, and a program left as it was pastes on Ctrl+V.
     Run again(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(again.program.main());
+    QVERIFY(again.start());
     QCOMPARE(again.program.target().pasteKeys(), QStringLiteral("^y"));
     QCOMPARE(control<QComboBox>(again.page(), "cmbOtherKeys1")->currentText(), QStringLiteral("Ctrl+Shift+V (terminals)"));
     QCOMPARE(control<QComboBox>(again.page(), "cmbOtherKeys2")->currentText(), QStringLiteral("Ctrl+V"));
@@ -181,7 +181,7 @@ void TestTargetSetup::pasteKeysGoWithTheProgram()
 void TestTargetSetup::keysThatCannotBePressedAreRefused()
 {
     Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(run.program.main());
+    QVERIFY(run.start());
     SetupPage *page = run.page();
     control<QPushButton>(page, "cmdopenset")->click();
     auto *keys = control<QComboBox>(page, "cmbOtherKeys2");
@@ -201,7 +201,7 @@ void TestTargetSetup::lastActiveWindowMode()
 {
     {
         Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
-        QVERIFY(run.program.main());
+        QVERIFY(run.start());
         fillPrograms(run);
         chooseProgram(run, 0);
         SetupPage *page = run.page();
@@ -213,7 +213,7 @@ void TestTargetSetup::lastActiveWindowMode()
         QVERIFY(run.program.saveSettings());
     }
     Run again(m_dir->filePath("Kodalin.ini"), m_dir->path());
-    QVERIFY(again.program.main());
+    QVERIFY(again.start());
     QVERIFY(again.program.target().useLastActive);
     QVERIFY(control<QRadioButton>(again.page(), "optLastActive")->isChecked());
     QCOMPARE(again.program.buttonBar()->action("mnuvand")->text(), QStringLiteral("Last active window"));

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,9 +24,11 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <climits>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -134,6 +137,8 @@ private Q_SLOTS:
     void windowsOfAProcessAndByCaption();
     void targetThatNeverPastesTimesOut();
     void heldShiftIsReleasedFirst();
+    void shiftLetGoDuringTheWaitIsNoticed();
+    void clipboardTakenLaterByAnotherProgramIsClaimed();
     void pastesWithNonLatinLayout();
     void callsDuringTheWaitAreRefused();
     void keysToOurOwnWindowAreDelivered();
@@ -384,6 +389,71 @@ void TestX11Desktop::heldShiftIsReleasedFirst()
     char keys[32] = {};
     XQueryKeymap(display, keys);
     QVERIFY(!(keys[shift / 8] & (1 << (shift % 8))));
+}
+
+void TestX11Desktop::shiftLetGoDuringTheWaitIsNoticed()
+{
+    const QString caption = QStringLiteral("Kodalin Shift Target");
+    TargetProcess target(caption);
+    QVERIFY(listed(target, *m_desktop));
+    X11Desktop::Timeouts timeouts;
+    timeouts.modifierReleaseMs = 30000; // the user lets go long before
+    m_desktop->setTimeouts(timeouts);
+
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XSync(display, False);
+    // The user lets go of Shift while the insertion waits for it (the wait
+    // holds our thread: another one lets go).
+    std::thread user([display, shift] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+        XSync(display, False);
+    });
+    const auto cleanUp = qScopeGuard([&] {
+        user.join();
+        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+        XSync(display, False);
+        XCloseDisplay(display);
+    });
+    // Waited for, not released by us after the time-out.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("released modifier keys still held")));
+    const QString text = QStringLiteral("typed once Shift was let go");
+    DesktopContract::insert(*m_desktop, caption, QStringLiteral("^v"), text);
+    QTRY_COMPARE_WITH_TIMEOUT(target.pastes(), 1, 10000);
+    QCOMPARE(target.received(), text.toUtf8());
+}
+
+void TestX11Desktop::clipboardTakenLaterByAnotherProgramIsClaimed()
+{
+    const QString caption = QStringLiteral("Kodalin Paste Target");
+    TargetProcess target(caption);
+    QVERIFY(listed(target, *m_desktop));
+    // Another program copies something, and our side sees no X event after
+    // that before it inserts (as when a request comes through the socket):
+    // a claim dated by the last event seen would be ignored by the server.
+    QTest::qWait(20);
+    Display *display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    XSetSelectionOwner(display, clipboard, window, CurrentTime);
+    XSync(display, False);
+    const auto cleanUp = qScopeGuard([&] {
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+    });
+    QCOMPARE(XGetSelectionOwner(display, clipboard), window);
+
+    m_desktop->setClipboardText(QStringLiteral("ours after all"));
+    QVERIFY(XGetSelectionOwner(display, clipboard) != window);
+    m_desktop->appActivate(caption);
+    m_desktop->sendKeys(QStringLiteral("^v"), true);
+    m_desktop->clearClipboard();
+    QTRY_COMPARE_WITH_TIMEOUT(target.pastes(), 1, 10000);
+    QCOMPARE(target.received(), QByteArray("ours after all"));
 }
 
 void TestX11Desktop::pastesWithNonLatinLayout()

@@ -3,8 +3,10 @@
 // thousand deterministic mutations of it through the reader and writer, so the
 // ordinary build keeps checking what the clang-only fuzz target checks:
 //   - the reader survives anything;
-//   - the document-free plain text equals the document's plain text;
+//   - the document-free plain text, and that of the text as parsed, equal the
+//     document's plain text;
 //   - writing the document and reading it back keeps its text.
+#include "platform/rtf/rtfcontent.h"
 #include "platform/rtf/rtfreader.h"
 #include "platform/rtf/rtfwriter.h"
 
@@ -40,6 +42,8 @@ QString check(const QByteArray &input)
     const QString plain = RtfReader::toPlainText(input);
     if (plain != text)
         return QStringLiteral("plain text differs from the document's");
+    if (RtfReader::parse(input).plainText() != text)
+        return QStringLiteral("the parsed content's plain text differs from the document's");
     QTextDocument back;
     if (!RtfReader::read(RtfWriter::write(doc), back).ok)
         return QStringLiteral("written RTF does not read back cleanly");

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/rtf/rtfcontent.h"
 #include "platform/rtf/rtfreader.h"
+#include "platform/rtf/rtfwriter.h"
 
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+
+#include <thread>
 
 namespace {
 
@@ -41,6 +45,7 @@ private Q_SLOTS:
     void colours();
     void malformed_data();
     void malformed();
+    void parsedOnAnotherThread();
 };
 
 void TestRtfReader::text_data()
@@ -308,6 +313,28 @@ void TestRtfReader::malformed()
     RtfReadResult plainResult;
     QCOMPARE(RtfReader::toPlainText(input, &plainResult), text);
     QCOMPARE(plainResult.ok, ok);
+}
+
+void TestRtfReader::parsedOnAnotherThread()
+{
+    // Pages are parsed on a thread of their own and become documents on the
+    // GUI thread: the same document as reading them there.
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1 Courier New;}}"
+                           "{\\colortbl ;\\red255\\green0\\blue0;}\\pard\\li500\\fi-250\\f0\\fs20 plain {\\b bold} "
+                           "\\cf1 red\\cf0\\par\\pard\\qc\\f1\\fs28 Gr\\'f6\\'dfe \\u8364? line\\line break\\~nbsp\\par\\par}";
+    RtfContent content;
+    RtfReadResult result;
+    std::thread([&] { content = RtfReader::parse(rtf, &result); }).join();
+    QVERIFY(result.ok);
+    QTextDocument built;
+    content.build(built);
+    QTextDocument read;
+    RtfReader::read(rtf, read);
+    QCOMPARE(RtfWriter::write(built), RtfWriter::write(read));
+    QCOMPARE(content.plainText(), read.toPlainText());
+    QCOMPARE(content.plainText(), u("plain bold red\nGr\u00f6\u00dfe \u20ac line\nbreak nbsp\n"));
+    QVERIFY(!built.isModified());
+    QVERIFY(!built.isUndoAvailable());
 }
 
 QTEST_MAIN(TestRtfReader)
