@@ -5,14 +5,18 @@
 #include "platform/database/databaseerrors.h"
 #include "platform/database/integritycheck.h"
 #include "platform/database/snippetdatabase.h"
+#include "platform/database/snippetindex.h"
 #include "platform/database/sqliteerror.h"
+#include "platform/logging.h"
 #include "platform/runtimeerror.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -69,14 +73,13 @@ struct RecordSet::Private
         , readOnly(database.isReadOnly())
         , check(database.m_check)
         , db(connection)
+        , index(database)
         , first(*db, "SELECT rowid FROM Code ORDER BY rowid LIMIT 1")
         , last(*db, "SELECT rowid FROM Code ORDER BY rowid DESC LIMIT 1")
         , next(*db, "SELECT rowid FROM Code WHERE rowid > ?1 ORDER BY rowid LIMIT 1")
         , previous(*db, "SELECT rowid FROM Code WHERE rowid < ?1 ORDER BY rowid DESC LIMIT 1")
         , exists(*db, "SELECT 1 FROM Code WHERE rowid = ?1")
         , load(*db, sql(QStringLiteral("SELECT %1 FROM Code WHERE rowid = ?1").arg(columnList())))
-        , insert(*db, sql(QStringLiteral("INSERT INTO Code (%1) VALUES (?1, ?2, ?3, ?4, ?5, ?6)").arg(columnList())))
-        , erase(*db, "DELETE FROM Code WHERE rowid = ?1")
         , count(*db, "SELECT COUNT(*) FROM Code")
         , dataVersion(*db, "PRAGMA data_version")
     {
@@ -206,6 +209,31 @@ struct RecordSet::Private
         return it->second;
     }
 
+    // A write of table Code, in a transaction: the record and the note of
+    // its change for the search index (the index's triggers) are written
+    // together. A write that those triggers make fail (the index is
+    // damaged: a table of it gone) drops the index, which is made anew
+    // later, and runs again: a damaged index never keeps a record from
+    // being saved.
+    void write(const std::function<void()> &statements)
+    {
+        try {
+            SQLite::Transaction transaction(*db);
+            statements();
+            transaction.commit();
+            return;
+        } catch (const SQLite::Exception &e) {
+            if (!SnippetIndex::isIndexDamage(e))
+                throw;
+            qCWarning(lcDatabase, "the search index of %s is damaged (%s); it is dropped and made anew later",
+                      qPrintable(path), e.what());
+        }
+        index.drop();
+        SQLite::Transaction transaction(*db);
+        statements();
+        transaction.commit();
+    }
+
     void adjustCount(const ChangeKey &before, int delta)
     {
         if (cachedCount >= 0 && countKey == before) {
@@ -218,14 +246,17 @@ struct RecordSet::Private
     bool readOnly;
     std::shared_ptr<IntegrityCheck> check;
     std::shared_ptr<SQLite::Database> db;
+    SnippetIndex index;
     SQLite::Statement first;
     SQLite::Statement last;
     SQLite::Statement next;
     SQLite::Statement previous;
     SQLite::Statement exists;
     SQLite::Statement load;
-    SQLite::Statement insert;
-    SQLite::Statement erase;
+    // Prepared at the first write: a write's statement takes in the table's
+    // triggers, which a read-only or damaged search index may break.
+    std::optional<SQLite::Statement> insert;
+    std::optional<SQLite::Statement> erase;
     SQLite::Statement count;
     mutable SQLite::Statement dataVersion;
     std::map<std::string, SQLite::Statement> scans;
@@ -475,16 +506,24 @@ void RecordSet::update()
     try {
         if (d->mode == EditMode::Adding) {
             const auto before = d->changeKey();
-            ResetOnExit reset(d->insert);
-            for (int i = 0; i < fieldCount; ++i) {
-                const auto &value = d->buffer[size_t(i)];
-                if (value)
-                    d->insert.bind(i + 1, value->toStdString());
-                else
-                    d->insert.bind(i + 1);
-            }
-            d->insert.exec();
-            d->lastModified = d->db->getLastInsertRowid();
+            d->write([this] {
+                if (!d->insert) {
+                    d->insert.emplace(*d->db, sql(QStringLiteral("INSERT INTO Code (%1) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+                                                      .arg(columnList())));
+                }
+                SQLite::Statement &insert = *d->insert;
+                ResetOnExit reset(insert);
+                for (int i = 0; i < fieldCount; ++i) {
+                    const auto &value = d->buffer[size_t(i)];
+                    if (value)
+                        insert.bind(i + 1, value->toStdString());
+                    else
+                        insert.bind(i + 1);
+                }
+                insert.exec();
+                d->lastModified = d->db->getLastInsertRowid();
+            });
+            d->index.updateRecord(d->lastModified);
             d->adjustCount(before, +1);
         } else {
             QStringList assignments;
@@ -496,19 +535,22 @@ void RecordSet::update()
                 }
             }
             if (!fields.empty()) {
-                SQLite::Statement statement(*d->db, sql(QStringLiteral("UPDATE Code SET %1 WHERE rowid = ?%2")
-                                                            .arg(assignments.join(QStringLiteral(", ")))
-                                                            .arg(fields.size() + 1)));
-                for (size_t k = 0; k < fields.size(); ++k) {
-                    const auto &value = d->buffer[size_t(fields[k])];
-                    if (value)
-                        statement.bind(int(k) + 1, value->toStdString());
-                    else
-                        statement.bind(int(k) + 1);
-                }
-                statement.bind(int(fields.size()) + 1, int64_t(d->rowid));
-                if (statement.exec() == 0)
-                    throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
+                d->write([this, &assignments, &fields] {
+                    SQLite::Statement statement(*d->db, sql(QStringLiteral("UPDATE Code SET %1 WHERE rowid = ?%2")
+                                                                .arg(assignments.join(QStringLiteral(", ")))
+                                                                .arg(fields.size() + 1)));
+                    for (size_t k = 0; k < fields.size(); ++k) {
+                        const auto &value = d->buffer[size_t(fields[k])];
+                        if (value)
+                            statement.bind(int(k) + 1, value->toStdString());
+                        else
+                            statement.bind(int(k) + 1);
+                    }
+                    statement.bind(int(fields.size()) + 1, int64_t(d->rowid));
+                    if (statement.exec() == 0)
+                        throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
+                });
+                d->index.updateRecord(d->rowid);
             }
             d->lastModified = d->rowid;
         }
@@ -533,10 +575,16 @@ void RecordSet::remove()
     d->requireCurrent();
     try {
         const auto before = d->changeKey();
-        ResetOnExit reset(d->erase);
-        d->erase.bind(1, int64_t(d->rowid));
-        if (d->erase.exec() == 0)
-            throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
+        d->write([this] {
+            if (!d->erase)
+                d->erase.emplace(*d->db, "DELETE FROM Code WHERE rowid = ?1");
+            SQLite::Statement &erase = *d->erase;
+            ResetOnExit reset(erase);
+            erase.bind(1, int64_t(d->rowid));
+            if (erase.exec() == 0)
+                throw recordError(DatabaseError::RecordIsDeleted, RecordSet::tr("Record is deleted."));
+        });
+        d->index.updateRecord(d->rowid);
         d->adjustCount(before, -1);
     } catch (const SQLite::Exception &e) {
         d->fail(e, RecordSet::tr("delete the record from"));

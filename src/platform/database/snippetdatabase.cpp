@@ -4,6 +4,7 @@
 #include "platform/database/criteriafunctions.h"
 #include "platform/database/databaseerrors.h"
 #include "platform/database/integritycheck.h"
+#include "platform/database/searchfunctions.h"
 #include "platform/database/sqliteerror.h"
 #include "platform/logging.h"
 #include "platform/runtimeerror.h"
@@ -292,6 +293,7 @@ std::shared_ptr<SQLite::Database> connect(const QString &path, bool readOnly)
                                                      readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
         db->setBusyTimeout(SnippetDatabase::lockWaitMs);
         CriteriaFunctions::install(db->getHandle()); // finds run inside SQLite
+        SearchFunctions::install(db->getHandle());
         return db;
     } catch (const SQLite::Exception &e) {
         throw sqliteError(e, path, SnippetDatabase::tr("open the database"));

@@ -84,6 +84,9 @@ public:
 
 private:
     friend class RecordSet;
+    friend class SnippetIndex;
+    friend class SnippetIndexKeeper;
+    friend class SnippetSearch;
 
     SnippetDatabase(QString path, std::shared_ptr<SQLite::Database> connection, bool readOnly,
                     std::shared_ptr<IntegrityCheck> check);
