@@ -7,12 +7,14 @@
 #include "core/state/shellopener.h"
 #include "gui/dialogs/busytask.h"
 #include "gui/database/picklistsetup.h"
+#include "gui/database/quickfind.h"
 #include "gui/database/recordbinding.h"
 #include "core/database/utility.h"
 #include "platform/database/databaseerrors.h"
 #include "platform/database/integritycheck.h"
 #include "platform/database/recordset.h"
 #include "platform/database/snippetdatabase.h"
+#include "platform/database/snippetindexkeeper.h"
 #include "platform/dialogs.h"
 #include "platform/prompts.h"
 #include "platform/runtimeerror.h"
@@ -66,6 +68,8 @@ DatabaseController::DatabaseController(DatabasePage *page, const Seams &seams, Q
     connect(page->m_Data1, &DataControl::moveRequested, this, &DatabaseController::navigate);
     connect(page->m_cmdgodb, &QPushButton::clicked, this, &DatabaseController::startOpen);
     connect(page->m_cmdopendb, &QPushButton::clicked, this, &DatabaseController::chooseLocation);
+    page->quickFind()->setSource([this] { return m_database.get(); });
+    connect(page->quickFind(), &QuickFind::recordChosen, this, &DatabaseController::showRecord);
     m_commands.addEnabled = false;
     showCurrentRecord();
 }
@@ -118,6 +122,7 @@ bool DatabaseController::setDatabaseFile(const QString &path)
                       });
         m_records = std::move(records);
         m_database = std::move(database);
+        m_indexKeeper = std::make_unique<SnippetIndexKeeper>(*m_database);
         m_damageReported = false;
         // The full check goes on in the background; its result is taken
         // here on the GUI thread. It may have finished already.
@@ -145,6 +150,7 @@ void DatabaseController::closeDatabase()
 
 void DatabaseController::unbind()
 {
+    m_indexKeeper.reset();
     m_records.reset();
     m_database.reset();
     m_saveRefused = false;
@@ -382,6 +388,14 @@ DatabaseController::FindOutcome DatabaseController::findRecord(RecordSet::FindKi
     if (!ran)
         return FindOutcome::Stayed;
     return cancelled ? FindOutcome::Cancelled : FindOutcome::Ran;
+}
+
+bool DatabaseController::showRecord(qint64 rowid)
+{
+    bool moved = false;
+    runGuarded([this, rowid, &moved] { moved = moveRecord(Action::Find, [rowid](RecordSet &rs) { rs.setBookmark(rowid); }); },
+               false);
+    return moved;
 }
 
 void DatabaseController::fixPosition()

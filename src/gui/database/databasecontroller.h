@@ -24,6 +24,7 @@ class RuntimeError;
 class SettingsValues;
 class ShellOpener;
 class SnippetDatabase;
+class SnippetIndexKeeper;
 
 // The DataBase page at work: the snippet database that is open, its record
 // set bound to the page's field controls, navigation with the bar "Data1",
@@ -126,6 +127,10 @@ public:
     FindOutcome findRecord(RecordSet::FindKind kind, const QString &criteria);
     // Shows the current record again from the record set.
     void showCurrentRecord();
+    // Moves to the record with that row id (the quick find's choice), as
+    // any other move: false when the user stayed on the record on screen.
+    // Failures are reported with their description.
+    bool showRecord(qint64 rowid);
     // The window is about to close: false when the user stays on the record.
     bool queryUnload();
 
@@ -196,6 +201,8 @@ private:
     PickListSetup *m_pickLists;
     std::unique_ptr<SnippetDatabase> m_database;
     std::unique_ptr<RecordSet> m_records;
+    // Keeps the database's search index up to date; goes before the database.
+    std::unique_ptr<SnippetIndexKeeper> m_indexKeeper;
     RecordCommandState m_commands;
     bool m_saveRefused = false; // validation answered OK: the record waits to be completed
     bool m_addBlocked = false;

@@ -2,6 +2,7 @@
 #include "gui/database/databasepage.h"
 
 #include "gui/database/datacontrol.h"
+#include "gui/database/quickfind.h"
 #include "gui/main/pagetextedit.h"
 #include "core/state/twips.h"
 #include "gui/main/widgetfactory.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -30,8 +32,11 @@ int px(int twips)
 DatabasePage::DatabasePage(QWidget *parent)
     : QWidget(parent)
     , m_fields(new QWidget(this))
+    , m_quickFind(new QuickFind(this))
 {
     m_fields->setObjectName(QStringLiteral("picrecord"));
+    // Only while the page is shown: the shortcut's parent is visible then.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, m_quickFind, &QuickFind::focusSearch);
     for (int i = 0; i < 4; ++i)
         m_txtfun[i] = entryBox(m_fields, QStringLiteral("txtfun%1").arg(i + 1));
     m_cmb1db = comboBox(m_fields, QStringLiteral("cmb1db"), true,
@@ -189,17 +194,20 @@ DatabasePage::DatabasePage(QWidget *parent)
     }
     m_Picturefind->hide();
 
-    // The code box from 4100 twips to 200 twips short of the right edge; an
-    // open find panel takes the strip below the record and the code box.
+    // The code box from 4100 twips to 200 twips short of the right edge,
+    // the quick find above it and its list over it; an open find panel
+    // takes the strip below the record and the code box.
     auto *page = new QGridLayout(this);
     page->setContentsMargins(0, 0, px(200), 0);
     page->setSpacing(0);
-    page->addWidget(m_fields, 0, 0);
-    page->addWidget(m_RichTextBox8, 0, 1);
-    page->addWidget(m_picpicklists, 0, 1);
-    page->addWidget(m_Picturefind, 1, 0, 1, 2);
+    page->addWidget(m_fields, 0, 0, 2, 1);
+    page->addWidget(m_quickFind, 0, 1);
+    page->addWidget(m_RichTextBox8, 1, 1);
+    page->addWidget(m_picpicklists, 1, 1);
+    page->addWidget(m_Picturefind, 2, 0, 1, 2);
     page->setColumnStretch(1, 1);
-    page->setRowStretch(0, 1);
+    page->setRowStretch(1, 1);
+    m_quickFind->setListArea(m_RichTextBox8);
 
     // Names for the controls without a visible caption of their own.
     for (int i = 0; i < 4; ++i)
@@ -224,7 +232,7 @@ DatabasePage::DatabasePage(QWidget *parent)
                       DataControl::Move::Last})
         order << m_Data1->button(move);
     order << m_txtlocationdb << m_cmdinsertdb << m_cmdgodb << m_cmdopendb << m_cmdfontdb << m_cmdcolourdb
-          << m_cmdindentdb << m_Command3 << m_imgdbhelp << m_RichTextBox8;
+          << m_cmdindentdb << m_Command3 << m_imgdbhelp << m_quickFind->searchBox() << m_RichTextBox8;
     WidgetFactory::setTabOrder(order);
     QList<QWidget *> lists;
     for (auto &list : m_txtlist)

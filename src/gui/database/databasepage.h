@@ -5,6 +5,7 @@
 
 class DataControl;
 class PageTextEdit;
+class QuickFind;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,9 @@ public:
     // find: 20, 3350, 4100 x 500 twips where the fields above it fit.
     QRect recordBarStrip() const;
 
+    // The search box above the record's code, over all fields (Ctrl+F).
+    QuickFind *quickFind() const { return m_quickFind; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -46,6 +50,7 @@ private:
     QWidget *m_fields;
     QWidget *m_recordRows = nullptr;
     QWidget *m_recordBar = nullptr;
+    QuickFind *m_quickFind;
     bool m_findOpen = false;
 
     // The field captions, txtfun1 .. txtfun4.
