@@ -66,7 +66,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption insert(QStringLiteral("insert"), QString(), QStringLiteral("what"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QString(), QStringLiteral("folder"));
     const QCommandLineOption dataHome(QStringLiteral("data-home"), QString());
-    parser.addOptions({help, version, insert, dataDir, dataHome});
+    const QCommandLineOption pick(QStringLiteral("pick"), QString());
+    parser.addOptions({help, version, insert, dataDir, dataHome, pick});
 
     CommandLine result;
     // Options the GUI toolkit takes for itself (-display, -platform ...)
@@ -97,6 +98,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         result.action = Action::Help;
     } else if (parser.isSet(version)) {
         result.action = Action::Version;
+    } else if (parser.isSet(pick) && parser.isSet(insert)) {
+        result.action = Action::Error;
+        result.error = tr("--pick and --insert ask for two insertions; give one.");
+    } else if (parser.isSet(pick)) {
+        result.action = Action::Pick;
     } else if (parser.isSet(insert)) {
         const QString what = parser.value(insert).toLower();
         if (!insertTargets().contains(what)) {
@@ -114,6 +120,7 @@ QString CommandLine::helpText()
 {
     return tr("Usage: kodalin [--data-dir FOLDER]\n"
               "       kodalin --insert 1..6|template|code\n"
+              "       kodalin --pick [--data-dir FOLDER]\n"
               "\n"
               "Kodalin keeps text pages and code snippets and inserts them into the program you\n"
               "work in. Started without options it runs its Button Bar; the pages (Tab1.txt ..\n"
@@ -129,6 +136,10 @@ QString CommandLine::helpText()
               "                     The answer comes as soon as the insertion has ended; after\n"
               "                     %1 seconds without one it gives up and exits with 1.\n"
               "                     Bind it to a desktop hotkey, e.g. kodalin --insert 3\n"
+              "  --pick             open the picker of the running Kodalin at the pointer: type to\n"
+              "                     find a page or snippet, Enter inserts it into the window you\n"
+              "                     were working in. Starts Kodalin first when none runs. Bind it\n"
+              "                     to a desktop hotkey.\n"
               "  -h, --help         show this help\n"
               "  -v, --version      show the version\n")
         .arg(InsertChannel::callerTimeoutMs / 1000);

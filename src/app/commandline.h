@@ -11,7 +11,9 @@ struct CommandLine
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Action { Run, Help, Version, Insert, Error };
+    // Pick: the running copy opens its picker; without one, Kodalin starts
+    // and opens it.
+    enum class Action { Run, Help, Version, Insert, Pick, Error };
 
     Action action = Action::Run;
     // For Insert: "1" .. "6", "template" or "code".

@@ -81,13 +81,15 @@ void InsertChannel::take(QLocalSocket *socket)
         caller->flush();
         caller->disconnectFromServer();
     };
-    if (line + QLatin1Char('\n') == QLatin1String(InsertProtocol::showRequest)) {
+    const bool show = line + QLatin1Char('\n') == QLatin1String(InsertProtocol::showRequest);
+    if (show || line + QLatin1Char('\n') == QLatin1String(InsertProtocol::pickRequest)) {
         // Not from inside the socket's own signal, as for an insertion.
+        const std::function<void()> &handler = show ? m_show : m_pick;
         QMetaObject::invokeMethod(
             this,
-            [this, answer] {
-                if (m_show)
-                    m_show();
+            [&handler, answer] {
+                if (handler)
+                    handler();
                 answer(QString());
             },
             Qt::QueuedConnection);
@@ -139,6 +141,13 @@ bool InsertChannel::requestShow(const QString &path, int timeoutMs)
 {
     QByteArray answer;
     return exchange(path, InsertProtocol::showRequest, timeoutMs, &answer) == Exchange::Answered
+           && answer.trimmed() == InsertProtocol::okAnswer;
+}
+
+bool InsertChannel::requestPick(const QString &path, int timeoutMs)
+{
+    QByteArray answer;
+    return exchange(path, InsertProtocol::pickRequest, timeoutMs, &answer) == Exchange::Answered
            && answer.trimmed() == InsertProtocol::okAnswer;
 }
 

@@ -13,7 +13,8 @@ class QLocalSocket;
 
 // Lets a second start ask the running program: a local socket in the user's
 // runtime folder, owned by the one running copy, speaking InsertProtocol.
-// "show" is answered once the running copy has been asked to show itself.
+// "show" is answered once the running copy has been asked to show itself,
+// "pick" once its picker is open.
 class InsertChannel : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
 
     // What "show" does; nothing when unset.
     void setShowHandler(std::function<void()> show) { m_show = std::move(show); }
+    // What "pick" does; nothing when unset.
+    void setPickHandler(std::function<void()> pick) { m_pick = std::move(pick); }
 
     // Starts listening, in place of a socket a crashed copy left behind;
     // false (and a warning) when the socket cannot be made.
@@ -51,6 +54,8 @@ public:
     // The client side of "show": true when the running copy answered.
     static bool requestShow(const QString &path = defaultPath(), int timeoutMs = showTimeoutMs);
     static constexpr int showTimeoutMs = 3000;
+    // The client side of "pick": true when the running copy answered.
+    static bool requestPick(const QString &path = defaultPath(), int timeoutMs = showTimeoutMs);
 
 private:
     void serve();
@@ -58,5 +63,6 @@ private:
 
     Handler m_handler;
     std::function<void()> m_show;
+    std::function<void()> m_pick;
     QLocalServer *m_server;
 };

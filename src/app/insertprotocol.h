@@ -6,6 +6,7 @@
 // line each way:
 //   "insert WHAT\n" (kodalin --insert)  ->  "ok\n" or "failed REASON\n"
 //   "show\n" (a second copy, refused)   ->  "ok\n"
+//   "pick\n" (kodalin --pick)           ->  "ok\n" once the picker is open
 // Plain C++ without Qt: the quick client of `kodalin --insert` uses it
 // before any of the program's libraries is loaded.
 namespace InsertProtocol {
@@ -13,6 +14,7 @@ namespace InsertProtocol {
 constexpr const char *socketName = "kodalin.socket";
 constexpr const char *insertRequest = "insert "; // followed by what, then '\n'
 constexpr const char *showRequest = "show\n";
+constexpr const char *pickRequest = "pick\n";
 constexpr const char *okAnswer = "ok";
 constexpr const char *failedAnswer = "failed "; // followed by the reason
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "core/database/searchquery.h"
 #include "core/insert/template.h"
 #include "core/logging.h"
 #include "core/pages/pagefiles.h"
@@ -14,15 +15,19 @@
 #include "gui/help/helpnotepad.h"
 #include "gui/help/helpviewer.h"
 #include "gui/main/busycursor.h"
+#include "gui/database/databasecontroller.h"
 #include "gui/main/mainwindow.h"
+#include "gui/picker/pickerwindow.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/prompts.h"
 #include "platform/rtf/rtfwriter.h"
 #include "platform/terminator.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QTextDocument>
 #include <QWindow>
@@ -58,6 +63,7 @@ Program::Program(const Seams &seams, const QString &dataFolder, QObject *parent)
 Program::~Program()
 {
     // The windows go before the pages they show.
+    m_picker.reset();
     m_mainWindow.reset();
     m_bar.reset();
 }
@@ -330,6 +336,7 @@ void Program::connectButtonBar()
             m_seams.desktop.setOnAllWorkspaces(window->winId(), bar->isOnTop());
     });
     connect(bar, &ButtonBar::setupRequested, this, &Program::goSetup);
+    connect(bar, &ButtonBar::pickerRequested, this, &Program::openPicker);
     connect(bar, &ButtonBar::mainWindowRequested, this, &Program::goSetup);
     connect(bar, &ButtonBar::saveSettingsRequested, this, [this] { m_saveCommands.saveSettings(); });
     connect(bar, &ButtonBar::saveTextRequested, this, [this] { m_saveCommands.saveText(); });
@@ -410,6 +417,48 @@ void Program::insertOnRequest(const QString &what, const InsertionEngine::Outcom
         answer(QString());
     else
         answer(m_engine.lastFailure().isEmpty() ? tr("the insertion did not take place.") : m_engine.lastFailure());
+}
+
+QStringList Program::pageCaptions() const
+{
+    QStringList captions;
+    for (int page = 1; page <= PageStore::pageCount; ++page)
+        captions << (m_bar ? m_bar->pageButton(page)->text() : m_settings.value(SettingsTable::tabNameKey(page)));
+    return captions;
+}
+
+void Program::openPicker()
+{
+    if (!m_picker) {
+        m_picker = std::make_unique<PickerWindow>([this](const SearchQuery &query) {
+            // The snippets are those of the DataBase page's database.
+            const SnippetDatabase *database = mainWindow()->database()->database();
+            return PickChoices::make(pageCaptions(), database, query, PickerWindow::snippetLimit,
+                                     PickerWindow::countCap, QDeadlineTimer(PickerWindow::searchBudgetMs));
+        });
+        connect(m_picker.get(), &PickerWindow::chosen, this, &Program::insertPicked);
+        connect(m_picker.get(), &PickerWindow::cancelled, this, [this] {
+            // Back to where the user was, as after an insertion.
+            if (const WindowId window = m_seams.desktop.lastActiveWindow()) {
+                try {
+                    m_seams.desktop.activateWindow(window);
+                } catch (const RuntimeError &) {
+                    // gone meanwhile: the desktop decides
+                }
+            }
+        });
+    }
+    m_picker->openAt(QCursor::pos());
+}
+
+void Program::insertPicked(const PickChoices::Choice &choice)
+{
+    InsertTarget target = m_target;
+    target.useLastActive = true;
+    if (choice.kind == PickChoices::Choice::Kind::Page)
+        m_barInsertions.insertPageInto(choice.page, target);
+    else
+        m_engine.autoInsertText(PickChoices::insertionText(choice.code), InsertionEngine::ReportStyle::Bar, target);
 }
 
 void Program::goSetup()

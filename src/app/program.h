@@ -15,6 +15,7 @@
 #include "core/insert/eventswitches.h"
 #include "core/insert/insertionengine.h"
 #include "core/insert/inserttarget.h"
+#include "core/insert/pickchoices.h"
 #include "core/settings/settingsio.h"
 #include "core/settings/settingsvalues.h"
 
@@ -31,6 +32,7 @@ class Clock;
 class Desktop;
 class Dialogs;
 class MainWindow;
+class PickerWindow;
 class Prompts;
 class SettingsStore;
 class Shell;
@@ -113,6 +115,11 @@ public:
     void endOnSignal(int signalNumber);
     RecoveryKeeper *recovery() const { return m_recovery.get(); }
 
+    // The picker: a page or snippet, found by typing, inserted into the
+    // window the user was in before it opened (kodalin --pick, the tray).
+    void openPicker();
+    PickerWindow *picker() const { return m_picker.get(); }
+
     // Shows the main window in its normal state.
     void goSetup();
     // A second copy was started: the Button Bar is shown in front, active
@@ -155,6 +162,10 @@ private:
     void offerRecovery();
     void connectButtonBar();
     bool settingIsTrue(const char *key);
+    QStringList pageCaptions() const;
+    // The picker's choice goes where the user was: the last active window,
+    // whatever target the Set-Up page names.
+    void insertPicked(const PickChoices::Choice &choice);
 
     Seams m_seams;
     const QString m_dataFolder;
@@ -185,4 +196,5 @@ private:
     bool m_barHasAppeared = false;
     bool m_continued = false;
     static constexpr int barShowsWithinMs = 1000;
+    std::unique_ptr<PickerWindow> m_picker;
 };

@@ -103,7 +103,7 @@ void watchTheEnd(QApplication &app, Program &program)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &program, &Program::keepUnsavedWork);
 }
 
-int run(QApplication &app, const QString &dataFolder)
+int run(QApplication &app, const QString &dataFolder, bool openPicker)
 {
     const Translations translations;
     QApplication::setApplicationName(QStringLiteral("Kodalin"));
@@ -144,6 +144,7 @@ int run(QApplication &app, const QString &dataFolder)
         program.insertOnRequest(what, answer);
     });
     channel.setShowHandler([&program] { program.bringBarToFront(); });
+    channel.setPickHandler([&program] { program.openPicker(); });
     // The program ends through the terminator, past all destructors: the
     // socket file goes with it. Released before the lock, so that a copy
     // started next cannot lose its own socket to this clean-up.
@@ -154,6 +155,9 @@ int run(QApplication &app, const QString &dataFolder)
     QObject::connect(&program, &Program::startFailed, &app, [] { QCoreApplication::exit(1); });
     if (!program.main())
         return 1;
+    // Asked by --pick: the picker opens once start-up is over.
+    if (openPicker)
+        QObject::connect(&program, &Program::started, &program, &Program::openPicker);
     return app.exec();
 }
 
@@ -193,6 +197,13 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "kodalin: %s\n", qPrintable(message));
         return code;
     }
+    case CommandLine::Action::Pick: {
+        // The running copy opens it; without one, this start does.
+        QCoreApplication client(argc, argv);
+        if (InsertChannel::requestPick())
+            return 0;
+        break;
+    }
     case CommandLine::Action::Run:
         break;
     }
@@ -202,7 +213,7 @@ int main(int argc, char *argv[])
     if (dataFolder.isEmpty())
         return 1;
     QApplication app(argc, argv);
-    return run(app, dataFolder);
+    return run(app, dataFolder, commandLine.action == CommandLine::Action::Pick);
 }
 
 int insertAnswered(int argc, char *argv[], InsertProtocol::Exchange result, const QByteArray &answer)

@@ -49,6 +49,11 @@ void TestCommandLine::parse_data()
     QTest::newRow("data folder empty") << QStringList{"kodalin", "--data-dir", ""} << int(A::Error) << "" << "";
     QTest::newRow("two data folders")
         << QStringList{"kodalin", "--data-dir", "d", "--data-home"} << int(A::Error) << "" << "";
+    QTest::newRow("pick") << QStringList{"kodalin", "--pick"} << int(A::Pick) << "" << "";
+    QTest::newRow("pick, starting on a data folder")
+        << QStringList{"kodalin", "--pick", "--data-dir", "d"} << int(A::Pick) << "" << "d";
+    QTest::newRow("pick takes no value") << QStringList{"kodalin", "--pick=3"} << int(A::Error) << "" << "";
+    QTest::newRow("pick and insert") << QStringList{"kodalin", "--pick", "--insert", "3"} << int(A::Error) << "" << "";
 }
 
 void TestCommandLine::parse()
@@ -96,6 +101,7 @@ void TestCommandLine::answersWithoutDisplayOrSecondCopy_data()
     QTest::addColumn<QString>("output"); // on stdout, or stderr for failures
     QTest::newRow("help") << QStringList{"--help"} << 0 << "kodalin --insert";
     QTest::newRow("help tells how long --insert waits") << QStringList{"--help"} << 0 << "15 seconds without one";
+    QTest::newRow("help names --pick") << QStringList{"--help"} << 0 << "kodalin --pick";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Kodalin ";
     QTest::newRow("insert with nothing to answer") << QStringList{"--insert", "3"} << 1 << "Kodalin is not running";
     QTest::newRow("bad option value") << QStringList{"--insert", "nine"} << 2 << "--insert takes 1 to 6";
@@ -108,6 +114,8 @@ void TestCommandLine::answersWithoutDisplayOrSecondCopy_data()
         << QStringList{"--data-dir", "data"} << 1 << "needs an X11 display (DISPLAY), or a Wayland session";
     QTest::newRow("an X display that cannot be opened")
         << QStringList{"-display", ":4242"} << 1 << "the X display \":4242\" cannot be opened";
+    QTest::newRow("pick with no copy answering, no display")
+        << QStringList{"--pick"} << 1 << "there is no display to show Kodalin on";
     QTest::newRow("xcb asked for without a display")
         << QStringList{"-platform", "xcb"} << 1 << "xvfb-run -a kodalin";
 }

@@ -19,11 +19,27 @@ BarInsertions::BarInsertions(InsertionEngine &engine, AppState &state, const Eve
 
 bool BarInsertions::insertPage(int page)
 {
+    return insertPageWith(page, nullptr);
+}
+
+bool BarInsertions::insertPageInto(int page, const InsertTarget &target)
+{
+    return insertPageWith(page, &target);
+}
+
+bool BarInsertions::insertPageWith(int page, const InsertTarget *target)
+{
     if (page == 1 && m_switches.isOn(1))
-        return eventTabOneOn();
+        return eventTabOneOn(target);
     if (page == 2 && m_switches.isOn(2))
-        return eventTabTwoOn();
-    return m_engine.autoInsertText(m_sources.pageText(page), InsertionEngine::ReportStyle::Bar);
+        return eventTabTwoOn(target);
+    return insert(m_sources.pageText(page), target);
+}
+
+bool BarInsertions::insert(const QString &text, const InsertTarget *target)
+{
+    return target ? m_engine.autoInsertText(text, InsertionEngine::ReportStyle::Bar, *target)
+                  : m_engine.autoInsertText(text, InsertionEngine::ReportStyle::Bar);
 }
 
 bool BarInsertions::insertTemplate(const QString &templateText)
@@ -31,7 +47,7 @@ bool BarInsertions::insertTemplate(const QString &templateText)
     return m_engine.autoInsertText(templateText, InsertionEngine::ReportStyle::Bar);
 }
 
-bool BarInsertions::eventTabOneOn()
+bool BarInsertions::eventTabOneOn(const InsertTarget *target)
 {
     try {
         // The number is used up even when the insertion fails later.
@@ -41,14 +57,13 @@ bool BarInsertions::eventTabOneOn()
     }
     Q_EMIT counterChanged(m_state.eventCount);
     const EventTexts texts = m_sources.eventTexts();
-    return m_engine.autoInsertText(EventLines::pageOne(texts.event, m_state.eventCount, m_sources.pageText(1)),
-                                   InsertionEngine::ReportStyle::Bar);
+    return insert(EventLines::pageOne(texts.event, m_state.eventCount, m_sources.pageText(1)), target);
 }
 
-bool BarInsertions::eventTabTwoOn()
+bool BarInsertions::eventTabTwoOn(const InsertTarget *target)
 {
     const EventTexts texts = m_sources.eventTexts();
-    return m_engine.autoInsertText(EventLines::pageTwo(texts.lineOne, texts.lineTwo, texts.lineAuto,
-                                                       m_state.eventCount, texts.trailer, m_sources.pageText(2)),
-                                   InsertionEngine::ReportStyle::Bar);
+    return insert(EventLines::pageTwo(texts.lineOne, texts.lineTwo, texts.lineAuto, m_state.eventCount, texts.trailer,
+                                      m_sources.pageText(2)),
+                  target);
 }

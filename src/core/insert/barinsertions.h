@@ -7,6 +7,7 @@
 #include <functional>
 
 struct AppState;
+struct InsertTarget;
 class EventSwitches;
 class InsertionEngine;
 
@@ -35,6 +36,8 @@ public:
 
     // A click on the bar's button for page 1..6. True when inserted.
     bool insertPage(int page);
+    // The same into another target than the chosen one (the picker's).
+    bool insertPageInto(int page, const InsertTarget &target);
     bool insertTemplate(const QString &templateText);
 
 Q_SIGNALS:
@@ -42,8 +45,11 @@ Q_SIGNALS:
     void counterChanged(qint32 counter);
 
 private:
-    bool eventTabOneOn();
-    bool eventTabTwoOn();
+    // `target` null: the chosen target.
+    bool insertPageWith(int page, const InsertTarget *target);
+    bool insert(const QString &text, const InsertTarget *target);
+    bool eventTabOneOn(const InsertTarget *target);
+    bool eventTabTwoOn(const InsertTarget *target);
 
     InsertionEngine &m_engine;
     AppState &m_state;

@@ -49,6 +49,11 @@ QString InsertionEngine::mainWindowMessage()
 
 bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
 {
+    return autoInsertText(text, style, m_target);
+}
+
+bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style, const InsertTarget &target)
+{
     // A click that arrives while an insertion waits for its target is
     // refused; the running insertion goes on undisturbed.
     if (m_desktop.isBusy()) {
@@ -62,19 +67,19 @@ bool InsertionEngine::autoInsertText(const QString &text, ReportStyle style)
     const OutcomeListener listener = std::exchange(m_nextListener, {});
     sayOnceWhyUnavailable();
     qCDebug(lcInsert, "inserting %lld characters into \"%s\"", qint64(text.size()),
-            qPrintable(m_target.useLastActive ? InsertTarget::lastActiveName() : m_target.caption()));
+            qPrintable(target.useLastActive ? InsertTarget::lastActiveName() : target.caption()));
     try {
         m_desktop.clearClipboard();
         m_desktop.setClipboardText(text);
-        const QString keys = activateTarget();
+        const QString keys = activateTarget(target);
         m_desktop.sendKeys(keys, true);
         m_desktop.clearClipboard();
     } catch (const RuntimeError &error) {
-        m_lastFailure = failureOf(error);
+        m_lastFailure = failureOf(error, target);
         qCDebug(lcInsert, "failed (error %d): %s", error.number(), qPrintable(m_lastFailure));
         if (listener)
             listener(m_lastFailure);
-        report(error, style);
+        report(error, style, target);
         return false;
     }
     qCDebug(lcInsert, "inserted");
@@ -94,11 +99,11 @@ void InsertionEngine::sayOnceWhyUnavailable()
     m_prompts.inform(Prompts::Icon::Information, programTitle, availability.reason);
 }
 
-QString InsertionEngine::activateTarget()
+QString InsertionEngine::activateTarget(const InsertTarget &target)
 {
-    if (!m_target.useLastActive) {
-        m_desktop.appActivate(m_target.caption());
-        return m_target.pasteKeys();
+    if (!target.useLastActive) {
+        m_desktop.appActivate(target.caption());
+        return target.pasteKeys();
     }
     const WindowId window = m_desktop.lastActiveWindow();
     if (!window) {
@@ -107,19 +112,19 @@ QString InsertionEngine::activateTarget()
                            QStringLiteral("AppActivate"));
     }
     const QString caption = m_desktop.windowCaption(window);
-    const QString keys = m_target.pasteKeysFor(caption);
+    const QString keys = target.pasteKeysFor(caption);
     qCDebug(lcInsert, "the last active window is \"%s\"; it pastes on \"%s\"", qPrintable(caption), qPrintable(keys));
     m_desktop.activateWindow(window);
     return keys;
 }
 
-QString InsertionEngine::failureOf(const RuntimeError &error) const
+QString InsertionEngine::failureOf(const RuntimeError &error, const InsertTarget &target) const
 {
     if (error.number() != ErrorNumber::InvalidCall)
         return error.description();
-    if (m_target.useLastActive)
+    if (target.useLastActive)
         return tr("no window of another program was active before Kodalin's, or it has been closed.");
-    return tr("no window's caption matches \"%1\".").arg(m_target.caption());
+    return tr("no window's caption matches \"%1\".").arg(target.caption());
 }
 
 QString InsertionEngine::notFoundMessage(ReportStyle style, const QString &failure)
@@ -133,12 +138,12 @@ QString InsertionEngine::notFoundMessage(ReportStyle style, const QString &failu
            + tr("The target is chosen on the Set-Up page, under \"Auto Insert Options\".");
 }
 
-void InsertionEngine::report(const RuntimeError &error, ReportStyle style)
+void InsertionEngine::report(const RuntimeError &error, ReportStyle style, const InsertTarget &target)
 {
     if (error.number() == ErrorNumber::InvalidCall) {
         // No window has the caption: the text stays on the clipboard for a
         // paste by hand.
-        m_prompts.inform(Prompts::Icon::Information, errorTitle(), notFoundMessage(style, failureOf(error)));
+        m_prompts.inform(Prompts::Icon::Information, errorTitle(), notFoundMessage(style, failureOf(error, target)));
         return;
     }
     if (error.number() == DesktopError::PasteTimeout || error.number() == DesktopError::ActivationFailed

@@ -32,6 +32,9 @@ public:
     // Returns true when the target took the text. Failures are reported
     // here; nothing is thrown.
     bool autoInsertText(const QString &text, ReportStyle style);
+    // The same into another target than the chosen one (the picker's: the
+    // window the user was in).
+    bool autoInsertText(const QString &text, ReportStyle style, const InsertTarget &target);
 
     // Why the last insertion failed, in one sentence; empty after success.
     QString lastFailure() const { return m_lastFailure; }
@@ -50,9 +53,9 @@ public:
 
 private:
     // Activates the target's window; returns the keys it pastes on.
-    QString activateTarget();
-    void report(const class RuntimeError &error, ReportStyle style);
-    QString failureOf(const class RuntimeError &error) const;
+    QString activateTarget(const InsertTarget &target);
+    void report(const class RuntimeError &error, ReportStyle style, const InsertTarget &target);
+    QString failureOf(const class RuntimeError &error, const InsertTarget &target) const;
     void sayOnceWhyUnavailable();
 
     Desktop &m_desktop;

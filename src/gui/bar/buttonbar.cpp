@@ -88,6 +88,7 @@ void ButtonBar::createTray()
     m_tray->AddMenuItem(tr("Stay on top"), QStringLiteral("Top"));
     m_tray->AddMenuItem(QStringLiteral("-"));
     m_tray->AddMenuItem(tr("Open Set-up Screen"), QStringLiteral("Setup"));
+    m_tray->AddMenuItem(tr("Pick and Insert..."), QStringLiteral("pick"));
     m_tray->AddMenuItem(QStringLiteral("-"));
     m_tray->AddMenuItem(tr("Exit Kodalin"), QStringLiteral("close"));
     m_tray->setToolTip(QStringLiteral("Kodalin"));
@@ -108,6 +109,8 @@ void ButtonBar::onTrayMenuClick(int, const QString &key)
         forceToTop();
     else if (key == QLatin1String("Setup"))
         Q_EMIT setupRequested();
+    else if (key == QLatin1String("pick"))
+        Q_EMIT pickerRequested();
     else if (key == QLatin1String("close"))
         // After the tray's own event handling: closing drops the tray.
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

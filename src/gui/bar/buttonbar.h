@@ -70,6 +70,8 @@ public:
 Q_SIGNALS:
     void setupRequested();
     void mainWindowRequested();
+    // The tray's "Pick and Insert...".
+    void pickerRequested();
     void saveSettingsRequested();
     void saveTextRequested();
     void saveBothRequested();

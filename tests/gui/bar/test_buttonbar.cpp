@@ -2,6 +2,7 @@
 #include "gui/bar/buttonbar.h"
 #include "controls.h"
 #include "gui/bar/systray.h"
+#include "gui/picker/pickerwindow.h"
 #include "programrun.h"
 #include "core/settings/inisettingsstore.h"
 #include "gui/main/eventcounterpanel.h"
@@ -230,10 +231,10 @@ void TestButtonBar::trayMenuAndCommands()
     QVERIFY(tray);
     QCOMPARE(tray->ToolTip(), QStringLiteral("Kodalin"));
     QStringList items;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         items << tray->model().item(i).caption + "/" + tray->model().item(i).key;
-    QCOMPARE(items, (QStringList{"Open Kodalin/open", "Stay on top/Top", "-/", "Open Set-up Screen/Setup", "-/",
-                                 "Exit Kodalin/close"}));
+    QCOMPARE(items, (QStringList{"Open Kodalin/open", "Stay on top/Top", "-/", "Open Set-up Screen/Setup",
+                                 "Pick and Insert.../pick", "-/", "Exit Kodalin/close"}));
     QCOMPARE(tray->DefaultMenuIndex(), 0);
 
     bar->hide();
@@ -241,9 +242,13 @@ void TestButtonBar::trayMenuAndCommands()
     QVERIFY(bar->isVisible());
     Q_EMIT tray->MenuClick(3, "Setup");
     QVERIFY(run.program.mainWindow()->isVisible());
+    Q_EMIT tray->MenuClick(4, "pick");
+    QVERIFY(run.program.picker());
+    QVERIFY(run.program.picker()->isVisible());
+    run.program.picker()->hide();
 
     // Exit from the tray: the icon goes, then the program ends.
-    Q_EMIT tray->MenuClick(5, "close");
+    Q_EMIT tray->MenuClick(6, "close");
     QTRY_COMPARE(run.terminator.count(), 1);
     QVERIFY(!bar->tray());
 }
