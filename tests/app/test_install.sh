@@ -23,6 +23,9 @@ for n in 1 2 3 4 5 6; do
     grep -q "^Name=Insert page $n$" "$dest/action" && grep -q "^Exec=kodalin --insert $n$" "$dest/action" \
         || fail "launcher has no action inserting page $n"
 done
+sed -n "/^\[Desktop Action pick\]$/,/^\[/p" "$launcher" >"$dest/action"
+grep -q "^Name=Pick and insert$" "$dest/action" && grep -q "^Exec=kodalin --pick$" "$dest/action" \
+    || fail "launcher has no action opening the picker"
 desktop-file-validate "$launcher" || fail "launcher is not valid"
 metainfo="$dest/usr/share/metainfo/io.github.kodalin.Kodalin.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metainfo"
