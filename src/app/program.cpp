@@ -429,7 +429,11 @@ QStringList Program::pageCaptions() const
 
 void Program::openPicker()
 {
-    if (!m_picker) {
+    // A window of its own each time: Qt 6.4 does not activate a window again
+    // that was hidden while active (its focus window stays the hidden one).
+    if (!m_picker || !m_picker->isVisible()) {
+        if (m_picker)
+            m_picker.release()->deleteLater(); // it may be inside its own signal
         m_picker = std::make_unique<PickerWindow>([this](const SearchQuery &query) {
             // The snippets are those of the DataBase page's database.
             const SnippetDatabase *database = mainWindow()->database()->database();
@@ -449,6 +453,14 @@ void Program::openPicker()
         });
     }
     m_picker->openAt(QCursor::pos());
+    // Asked of the window manager as for a target: a request of the
+    // picker's own, after a hotkey that went to another program, could be
+    // refused as focus stealing, and the typing would go elsewhere.
+    try {
+        m_seams.desktop.activateWindow(m_picker->winId());
+    } catch (const RuntimeError &error) {
+        qCDebug(lcApp, "the picker is shown, but not activated: %s", qPrintable(error.description()));
+    }
 }
 
 void Program::insertPicked(const PickChoices::Choice &choice)

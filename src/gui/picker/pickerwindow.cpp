@@ -84,7 +84,6 @@ void PickerWindow::openAt(const QPoint &globalPosition)
     move(position);
     show();
     raise();
-    activateWindow();
     m_box->setFocus(Qt::ActiveWindowFocusReason);
 }
 
