@@ -40,7 +40,8 @@ private Q_SLOTS:
 
 private:
     // The user works in the target, then opens the picker (as the hotkey does).
-    void openFromTarget();
+    bool openFromTarget();
+    void openPickerFromTarget();
     QString activeWindow() const { return Xdotool::run({"getactivewindow"}).value(0); }
     QStringList titles() const;
 
@@ -82,7 +83,13 @@ void TestPicker::cleanupTestCase()
     m_target.reset();
 }
 
-void TestPicker::openFromTarget()
+bool TestPicker::openFromTarget()
+{
+    openPickerFromTarget();
+    return !QTest::currentTestFailed() && m_picker && m_picker->isVisible();
+}
+
+void TestPicker::openPickerFromTarget()
 {
     const QString target = QString::number(m_target->id());
     Xdotool::run({"windowactivate", "--sync", target});
@@ -99,6 +106,8 @@ void TestPicker::openFromTarget()
 QStringList TestPicker::titles() const
 {
     QStringList list;
+    if (!m_picker)
+        return list;
     const QAbstractItemModel *model = m_picker->choiceList()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         list << model->index(row, 0).data().toString();
@@ -107,7 +116,7 @@ QStringList TestPicker::titles() const
 
 void TestPicker::enterInsertsTheSnippetWhereTheUserWas()
 {
-    openFromTarget();
+    QVERIFY(openFromTarget());
     // Everything is listed at first: the pages, then the snippets.
     QCOMPARE(titles().size(), 6 + 3);
     // Typed on the real keyboard: the picker has the focus.
@@ -126,7 +135,7 @@ void TestPicker::enterInsertsTheSnippetWhereTheUserWas()
 
 void TestPicker::pagesAreChosenByCaption()
 {
-    openFromTarget();
+    QVERIFY(openFromTarget());
     Xdotool::run({"type", "--delay", "30", "oo"});
     // The page by its caption, the snippet by its code.
     QTRY_COMPARE(titles(), (QStringList{"Loop"}));
@@ -142,7 +151,7 @@ void TestPicker::pagesAreChosenByCaption()
 
 void TestPicker::escapeClosesAndGivesTheFocusBack()
 {
-    openFromTarget();
+    QVERIFY(openFromTarget());
     const qint64 before = m_target->receivedSize();
     Xdotool::run({"type", "--delay", "30", "loop"});
     QTRY_COMPARE(titles(), (QStringList{"Loop"}));
@@ -158,7 +167,7 @@ void TestPicker::pasteWithNobodyOwningTheClipboardIsHarmless()
     // Qt 6.4's text controls crash on a paste while nobody owns the
     // clipboard; the picker's box survives it.
     QGuiApplication::clipboard()->clear();
-    openFromTarget();
+    QVERIFY(openFromTarget());
     Xdotool::run({"key", "ctrl+v"});
     Xdotool::run({"type", "--delay", "30", "greet"});
     QTRY_COMPARE(titles(), (QStringList{"Greeting"}));
