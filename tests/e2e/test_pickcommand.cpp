@@ -4,15 +4,12 @@
 // picker; with one, that one opens it and the command ends at once. The
 // choice arrives in the window the user was working in.
 #include "databasefixture.h"
+#include "programhome.h"
 #include "targetprocess.h"
 #include "xdotool.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -38,53 +35,27 @@ private:
     // Types into the picker once it is up and active, and presses Return.
     void pick(const QString &typed);
 
-    QTemporaryDir m_home;
-    QProcessEnvironment m_env;
+    ProgramHome m_home;
     QProcess m_kodalin;
     std::unique_ptr<TargetProcess> m_target;
-    QString m_socket;
 };
 
 void TestPickCommand::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X display");
-    const QString config = m_home.filePath("config");
-    const QString runtime = m_home.filePath("runtime");
-    const QString data = m_home.filePath("data");
-    for (const QString &folder : {config, runtime, data})
-        QVERIFY(QDir().mkpath(folder));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_env = QProcessEnvironment::systemEnvironment();
-    m_env.insert("XDG_CONFIG_HOME", config);
-    m_env.insert("XDG_RUNTIME_DIR", runtime);
-    m_env.insert("QT_QPA_PLATFORM", "xcb");
-    m_socket = runtime + "/kodalin.socket";
-    {
-        QSettings settings(config + "/Kodalin/Kodalin.ini", QSettings::IniFormat);
-        settings.setValue("Settings/DefaultsWritten", "True");
-        settings.setValue("Settings/Title", "[Kodalin  Comment/Code and Line Insertion]");
-        settings.setValue("Information/ErrorOn", "False");
-        for (const char *key : {"EventOn", "EventTwo", "BackupRem"})
-            settings.setValue(QStringLiteral("Preferences/") + key, "0");
-        settings.setValue("Preferences/BackDate", QDate::currentDate().toString(Qt::ISODate));
-        settings.setValue("Preferences/TabOneName", "Intro");
-    }
-    for (int n = 1; n <= 6; ++n) {
-        QFile file(data + QStringLiteral("/Tab%1.txt").arg(n));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Page %1\\par}")
-                       .arg(n)
-                       .toLatin1());
-    }
+    QVERIFY(m_home.isValid());
+    m_home.writeSettings({{"Preferences/TabOneName", "Intro"}});
+    QVERIFY(m_home.writePages());
     QVERIFY(DatabaseFixture::execute(
-        data + "/kodalin.mdb",
+        m_home.data() + "/kodalin.mdb",
         "CREATE TABLE Code (ID INTEGER PRIMARY KEY, Function1 TEXT, Function2 TEXT, Function3 TEXT, Function4 TEXT, "
         "Location TEXT, ProgramCode TEXT);"
         "INSERT INTO Code (Function1, ProgramCode) VALUES ('Header', '// Copyright');"
         "INSERT INTO Code (Function1, ProgramCode) VALUES ('Signature', 'Mit freundlichen Grüßen' || char(13, 10) || "
         "'Ana');"));
-    m_target = std::make_unique<TargetProcess>(QStringLiteral("Pick command target"), QStringList(), m_env);
+    m_target = std::make_unique<TargetProcess>(QStringLiteral("Pick command target"), QStringList(),
+                                               m_home.environment());
     QVERIFY(m_target->waitUntilShown());
 }
 
@@ -114,9 +85,9 @@ void TestPickCommand::pick(const QString &typed)
 void TestPickCommand::startsKodalinAndPicks()
 {
     workInTheTarget();
-    m_kodalin.setProcessEnvironment(m_env);
+    m_kodalin.setProcessEnvironment(m_home.environment());
     m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_kodalin.start(program(), {"--pick", "--data-dir", m_home.filePath("data")});
+    m_kodalin.start(program(), {"--pick", "--data-dir", m_home.data()});
     QVERIFY(m_kodalin.waitForStarted());
     // None answered: it is Kodalin now, which asks which database to load.
     QElapsedTimer waited;
@@ -138,7 +109,7 @@ void TestPickCommand::runningKodalinPicks()
     QCOMPARE(m_kodalin.state(), QProcess::Running);
     workInTheTarget();
     QProcess client;
-    client.setProcessEnvironment(m_env);
+    client.setProcessEnvironment(m_home.environment());
     client.start(program(), {"--pick"});
     QVERIFY(client.waitForFinished(10000));
     QCOMPARE(client.exitCode(), 0);

@@ -3,6 +3,7 @@
 
 #include "core/database/searchquery.h"
 #include "core/database/snippetfinder.h"
+#include "gui/database/resultlist.h"
 #include "gui/database/searchresultdelegate.h"
 #include "platform/runtimeerror.h"
 
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QStandardItemModel>
 
 namespace {
@@ -22,7 +22,7 @@ QuickFind::QuickFind(QWidget *page)
     : QWidget(page)
     , m_box(new QLineEdit(this))
     , m_count(new QLabel(this))
-    , m_list(new QListView(page))
+    , m_list(new ResultList(page))
     , m_model(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("QuickFind"));
@@ -39,11 +39,6 @@ QuickFind::QuickFind(QWidget *page)
 
     m_list->setObjectName(QStringLiteral("lstQuickFind"));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new SearchResultDelegate(m_list));
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setUniformItemSizes(true);
-    // The box keeps the focus: typing goes on while the list is used.
-    m_list->setFocusPolicy(Qt::NoFocus);
     m_list->hide();
 
     m_pause.setSingleShot(true);
@@ -60,6 +55,11 @@ QuickFind::QuickFind(QWidget *page)
     connect(m_box, &QLineEdit::returnPressed, this, &QuickFind::chooseCurrent);
     connect(m_list, &QListView::doubleClicked, this, &QuickFind::choose);
     m_box->installEventFilter(this);
+}
+
+QListView *QuickFind::resultList() const
+{
+    return m_list;
 }
 
 void QuickFind::setListArea(QWidget *area)
@@ -117,19 +117,22 @@ void QuickFind::search()
 bool QuickFind::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_box && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Down: step(1); return true;
-        case Qt::Key_Up: step(-1); return true;
-        case Qt::Key_PageDown: step(visibleRows); return true;
-        case Qt::Key_PageUp: step(-visibleRows); return true;
-        case Qt::Key_Escape:
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape) {
             if (m_list->isVisible())
                 openList(false);
             else
                 m_box->clear();
             return true;
-        default: break;
         }
+        if (!m_list->isVisible() && (key == Qt::Key_Down || key == Qt::Key_PageDown)) {
+            // The list opens again, with what the database holds now.
+            m_listOpen = true;
+            search();
+            return true;
+        }
+        if (m_list->step(key))
+            return true;
     } else if (watched == m_box && event->type() == QEvent::FocusOut) {
         // The list belongs to the box: it goes when the user goes elsewhere.
         openList(false);
@@ -137,21 +140,6 @@ bool QuickFind::eventFilter(QObject *watched, QEvent *event)
         placeList();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void QuickFind::step(int rows)
-{
-    if (!m_list->isVisible()) {
-        // The list opens again, with what the database holds now.
-        m_listOpen = true;
-        search();
-        return;
-    }
-    const int count = m_model->rowCount();
-    if (count == 0)
-        return;
-    const int row = qBound(0, m_list->currentIndex().row() + rows, count - 1);
-    m_list->setCurrentIndex(m_model->index(row, 0));
 }
 
 void QuickFind::chooseCurrent()

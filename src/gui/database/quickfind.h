@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QModelIndex;
+class ResultList;
 class QStandardItemModel;
 class SnippetDatabase;
 
@@ -49,7 +50,7 @@ public:
     void search();
 
     QLineEdit *searchBox() const { return m_box; }
-    QListView *resultList() const { return m_list; }
+    QListView *resultList() const;
     QLabel *countLabel() const { return m_count; }
 
 Q_SIGNALS:
@@ -61,14 +62,13 @@ protected:
 private:
     void choose(const QModelIndex &index);
     void chooseCurrent();
-    void step(int rows);
     void openList(bool open);
     void placeList();
 
     Source m_source;
     QLineEdit *m_box;
     QLabel *m_count;
-    QListView *m_list;
+    ResultList *m_list;
     QStandardItemModel *m_model;
     QTimer m_pause;
     QWidget *m_listArea = nullptr;

@@ -2,6 +2,7 @@
 #include "gui/picker/pickerwindow.h"
 
 #include "core/database/searchquery.h"
+#include "gui/database/resultlist.h"
 #include "gui/database/searchresultdelegate.h"
 #include "platform/runtimeerror.h"
 
@@ -10,21 +11,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int choiceRole = SearchResultDelegate::MatchLengthRole + 1;
-constexpr int pageRows = 8;
 }
 
 PickerWindow::PickerWindow(Lister lister, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_lister(std::move(lister))
     , m_box(new QLineEdit)
-    , m_list(new QListView)
+    , m_list(new ResultList)
     , m_count(new QLabel)
     , m_model(new QStandardItemModel(this))
 {
@@ -44,10 +43,6 @@ PickerWindow::PickerWindow(Lister lister, QWidget *parent)
     m_box->setPlaceholderText(tr("Type to find a page or snippet; Enter inserts it"));
     m_list->setObjectName(QStringLiteral("lstPick"));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new SearchResultDelegate(m_list));
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setUniformItemSizes(true);
-    m_list->setFocusPolicy(Qt::NoFocus);
     m_count->setObjectName(QStringLiteral("lblPickCount"));
     layout->addWidget(m_box);
     layout->addWidget(m_list, 1);
@@ -65,6 +60,11 @@ PickerWindow::PickerWindow(Lister lister, QWidget *parent)
     });
     connect(m_list, &QListView::doubleClicked, this, &PickerWindow::choose);
     m_box->installEventFilter(this);
+}
+
+QListView *PickerWindow::choiceList() const
+{
+    return m_list;
 }
 
 void PickerWindow::openAt(const QPoint &globalPosition)
@@ -129,14 +129,13 @@ void PickerWindow::refresh()
 bool PickerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_box && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Down: step(1); return true;
-        case Qt::Key_Up: step(-1); return true;
-        case Qt::Key_PageDown: step(pageRows); return true;
-        case Qt::Key_PageUp: step(-pageRows); return true;
-        case Qt::Key_Escape: dismiss(true); return true;
-        default: break;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape) {
+            dismiss(true);
+            return true;
         }
+        if (m_list->step(key))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -147,15 +146,6 @@ bool PickerWindow::event(QEvent *event)
     if (event->type() == QEvent::WindowDeactivate && isVisible())
         dismiss(true);
     return QWidget::event(event);
-}
-
-void PickerWindow::step(int rows)
-{
-    const int count = m_model->rowCount();
-    if (count == 0)
-        return;
-    const int row = qBound(0, m_list->currentIndex().row() + rows, count - 1);
-    m_list->setCurrentIndex(m_model->index(row, 0));
 }
 
 void PickerWindow::choose(const QModelIndex &index)

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListView;
 class QModelIndex;
 class QStandardItemModel;
+class ResultList;
 class SearchQuery;
 
 // The picker ("frmPicker"): a small window, above all others and without a
@@ -44,7 +45,7 @@ public:
     void refresh();
 
     QLineEdit *searchBox() const { return m_box; }
-    QListView *choiceList() const { return m_list; }
+    QListView *choiceList() const;
 
 Q_SIGNALS:
     void chosen(const PickChoices::Choice &choice);
@@ -56,12 +57,11 @@ protected:
 
 private:
     void choose(const QModelIndex &index);
-    void step(int rows);
     void dismiss(bool cancel);
 
     Lister m_lister;
     QLineEdit *m_box;
-    QListView *m_list;
+    ResultList *m_list;
     QLabel *m_count;
     QStandardItemModel *m_model;
     QList<PickChoices::Choice> m_choices;

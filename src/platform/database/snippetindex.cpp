@@ -138,43 +138,52 @@ struct SnippetIndex::Private
         }
     }
 
-    // Noted records up to `upTo`, at most stepSize of them: the old values
-    // out, the current ones in, the notes gone. False when none was noted.
-    bool indexNoted(qint64 upTo)
+    // The last of the next stepSize row ids that `sql` lists after `from`
+    // (its ?1; ?2 is the step's size); none when it lists none.
+    std::optional<qint64> stepEnd(const char *sql, qint64 from)
     {
-        SQLite::Statement last(*db, "SELECT max(id) FROM (SELECT id FROM CodeSearchPending WHERE id <= ?1 "
-                                    "ORDER BY id LIMIT ?2)");
-        last.bind(1, int64_t(upTo));
+        SQLite::Statement last(*db, sql);
+        last.bind(1, int64_t(from));
         last.bind(2, stepSize);
-        const std::optional<qint64> high = optionalInt(last);
-        if (!high)
-            return false;
+        return optionalInt(last);
+    }
+
+    // The noted records from `low` to `high`: the values the index holds
+    // out, the current ones in, the notes gone.
+    void indexNoted(qint64 low, qint64 high)
+    {
         SQLite::Statement remove(*db, sql(QStringLiteral("INSERT INTO CodeSearch (CodeSearch, rowid, body) "
                                                          "SELECT 'delete', id, kodalin_fold(%1) FROM CodeSearchPending "
-                                                         "WHERE id <= ?1 AND indexed")
+                                                         "WHERE id BETWEEN ?1 AND ?2 AND indexed")
                                               .arg(fieldList())));
-        remove.bind(1, int64_t(*high));
-        remove.exec();
         SQLite::Statement add(*db, sql(QStringLiteral("INSERT INTO CodeSearch (rowid, body) SELECT c.rowid, "
                                                       "kodalin_fold(%1) FROM CodeSearchPending p JOIN Code c ON "
-                                                      "c.rowid = p.id WHERE p.id <= ?1")
+                                                      "c.rowid = p.id WHERE p.id BETWEEN ?1 AND ?2")
                                            .arg(fieldList(QStringLiteral("c.")))));
-        add.bind(1, int64_t(*high));
-        add.exec();
-        SQLite::Statement done(*db, "DELETE FROM CodeSearchPending WHERE id <= ?1");
-        done.bind(1, int64_t(*high));
-        done.exec();
-        return true;
+        SQLite::Statement done(*db, "DELETE FROM CodeSearchPending WHERE id BETWEEN ?1 AND ?2");
+        for (SQLite::Statement *statement : {&remove, &add, &done}) {
+            statement->bind(1, int64_t(low));
+            statement->bind(2, int64_t(high));
+            statement->exec();
+        }
+    }
+
+    // The next stepSize noted records up to `upTo`. False when none is noted.
+    bool indexNoted(qint64 upTo)
+    {
+        const std::optional<qint64> high =
+            stepEnd("SELECT max(id) FROM (SELECT id FROM CodeSearchPending WHERE id <= ?1 ORDER BY id LIMIT ?2)", upTo);
+        if (high)
+            indexNoted(std::numeric_limits<qint64>::min(), *high);
+        return high.has_value();
     }
 
     // The next stepSize records of the build. False when the build is complete.
     bool buildNext(qint64 builtUpTo)
     {
-        SQLite::Statement last(*db, "SELECT max(rowid) FROM (SELECT rowid FROM Code WHERE rowid > ?1 "
-                                    "ORDER BY rowid LIMIT ?2)");
-        last.bind(1, int64_t(builtUpTo));
-        last.bind(2, stepSize);
-        const std::optional<qint64> high = optionalInt(last);
+        const std::optional<qint64> high =
+            stepEnd("SELECT max(rowid) FROM (SELECT rowid FROM Code WHERE rowid > ?1 ORDER BY rowid LIMIT ?2)",
+                    builtUpTo);
         if (!high) {
             db->exec("UPDATE CodeSearchInfo SET value = NULL WHERE name = 'built'");
             return false;
@@ -386,20 +395,7 @@ void SnippetIndex::updateRecord(qint64 rowid) noexcept
         const std::optional<qint64> built = builtUpTo(*d->db);
         if (built && rowid > *built)
             return; // beyond the build: the build takes it up
-        const std::string fields = sql(fieldList());
-        SQLite::Statement remove(*d->db, "INSERT INTO CodeSearch (CodeSearch, rowid, body) SELECT 'delete', id, "
-                                         "kodalin_fold(" + fields + ") FROM CodeSearchPending WHERE id = ?1 AND "
-                                         "indexed");
-        remove.bind(1, int64_t(rowid));
-        remove.exec();
-        SQLite::Statement add(*d->db, "INSERT INTO CodeSearch (rowid, body) SELECT rowid, kodalin_fold(" + fields
-                                          + ") FROM Code WHERE rowid = ?1 AND EXISTS (SELECT 1 FROM "
-                                            "CodeSearchPending WHERE id = ?1)");
-        add.bind(1, int64_t(rowid));
-        add.exec();
-        SQLite::Statement done(*d->db, "DELETE FROM CodeSearchPending WHERE id = ?1");
-        done.bind(1, int64_t(rowid));
-        done.exec();
+        d->indexNoted(rowid, rowid);
         transaction.commit();
     } catch (const std::exception &e) {
         qCWarning(lcDatabase, "record %lld of %s waits to be indexed: %s", rowid, qPrintable(d->path), e.what());
