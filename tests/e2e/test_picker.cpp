@@ -127,7 +127,8 @@ void TestPicker::enterInsertsTheSnippetWhereTheUserWas()
     Xdotool::run({"key", "Return"});
     QTRY_VERIFY2(m_target->receivedSize() > before, qPrintable(m_run->prompts.texts().join('\n')));
     // As the DataBase page's "Insert Code" inserts it: line feeds.
-    QCOMPARE(m_target->receivedFrom(before), QStringLiteral("Ünïcödé ﬁne €\n\tindented \"quoted\" 100% a_b\nlast line").toUtf8());
+    QCOMPARE(m_target->receivedFrom(before),
+             QStringLiteral("Ünïcödé ﬁne €\n\tindented \"quoted\" 100% a_b\nlast line").toUtf8());
     QVERIFY(!m_picker || !m_picker->isVisible());
     QTRY_COMPARE(activeWindow(), QString::number(m_target->id()));
     QVERIFY2(m_run->prompts.shown().isEmpty(), qPrintable(m_run->prompts.texts().join('\n')));

@@ -393,8 +393,11 @@ DatabaseController::FindOutcome DatabaseController::findRecord(RecordSet::FindKi
 bool DatabaseController::showRecord(qint64 rowid)
 {
     bool moved = false;
-    runGuarded([this, rowid, &moved] { moved = moveRecord(Action::Find, [rowid](RecordSet &rs) { rs.setBookmark(rowid); }); },
-               false);
+    runGuarded(
+        [this, rowid, &moved] {
+            moved = moveRecord(Action::Find, [rowid](RecordSet &rs) { rs.setBookmark(rowid); });
+        },
+        false);
     return moved;
 }
 

@@ -12,7 +12,6 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -209,18 +208,16 @@ struct RecordSet::Private
         return it->second;
     }
 
-    // A write of table Code, in a transaction: the record and the note of
-    // its change for the search index (the index's triggers) are written
-    // together. A write that those triggers make fail (the index is
+    // A write of table Code (one statement: the record and, through the
+    // search index's triggers, the note of its change are written
+    // together). A write that those triggers make fail (the index is
     // damaged: a table of it gone) drops the index, which is made anew
     // later, and runs again: a damaged index never keeps a record from
     // being saved.
-    void write(const std::function<void()> &statements)
+    void write(const std::function<void()> &statement)
     {
         try {
-            SQLite::Transaction transaction(*db);
-            statements();
-            transaction.commit();
+            statement();
             return;
         } catch (const SQLite::Exception &e) {
             if (!SnippetIndex::isIndexDamage(e))
@@ -229,9 +226,7 @@ struct RecordSet::Private
                       qPrintable(path), e.what());
         }
         index.drop();
-        SQLite::Transaction transaction(*db);
-        statements();
-        transaction.commit();
+        statement();
     }
 
     void adjustCount(const ChangeKey &before, int delta)
@@ -508,8 +503,9 @@ void RecordSet::update()
             const auto before = d->changeKey();
             d->write([this] {
                 if (!d->insert) {
-                    d->insert.emplace(*d->db, sql(QStringLiteral("INSERT INTO Code (%1) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
-                                                      .arg(columnList())));
+                    d->insert.emplace(
+                        *d->db,
+                        sql(QStringLiteral("INSERT INTO Code (%1) VALUES (?1, ?2, ?3, ?4, ?5, ?6)").arg(columnList())));
                 }
                 SQLite::Statement &insert = *d->insert;
                 ResetOnExit reset(insert);
@@ -535,10 +531,11 @@ void RecordSet::update()
                 }
             }
             if (!fields.empty()) {
-                d->write([this, &assignments, &fields] {
-                    SQLite::Statement statement(*d->db, sql(QStringLiteral("UPDATE Code SET %1 WHERE rowid = ?%2")
-                                                                .arg(assignments.join(QStringLiteral(", ")))
-                                                                .arg(fields.size() + 1)));
+                const std::string text = sql(QStringLiteral("UPDATE Code SET %1 WHERE rowid = ?%2")
+                                                 .arg(assignments.join(QStringLiteral(", ")))
+                                                 .arg(fields.size() + 1));
+                d->write([this, &text, &fields] {
+                    SQLite::Statement statement(*d->db, text);
                     for (size_t k = 0; k < fields.size(); ++k) {
                         const auto &value = d->buffer[size_t(fields[k])];
                         if (value)

@@ -43,7 +43,8 @@ void TestSearchExcerpt::excerpts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("match"); // the marked part of text
     QTest::addColumn<int>("field");
-    const QString code = QStringLiteral("Private Sub DoWork()\r\n    On Error GoTo DoWork_Error\r\n\r\n    ' work here\r\n");
+    const QString code =
+        QStringLiteral("Private Sub DoWork()\r\n    On Error GoTo DoWork_Error\r\n\r\n    ' work here\r\n");
     const QStringList record = {"Error trap", "Visual Basic", "", "", "", code};
     QTest::newRow("first field first") << record << "error" << "Error trap" << "Error" << 0;
     QTest::newRow("the line of the match") << record << "goto" << "On Error GoTo DoWork_Error" << "GoTo" << 5;
@@ -56,7 +57,9 @@ void TestSearchExcerpt::excerpts_data()
                                        << QStringLiteral("Maßband") << QStringLiteral("Maß") << 0;
     QTest::newRow("long line cut around the match")
         << QStringList{"", "", "", "", "", QString(200, QLatin1Char('x')) + "needle" + QString(200, QLatin1Char('y'))}
-        << "needle" << QStringLiteral("…") + QString(24, QLatin1Char('x')) + "needle" + QString(50, QLatin1Char('y')) + QStringLiteral("…")
+        << "needle"
+        << QStringLiteral("…") + QString(24, QLatin1Char('x')) + "needle" + QString(50, QLatin1Char('y'))
+               + QStringLiteral("…")
         << "needle" << 5;
     QTest::newRow("tabs shown as spaces") << QStringList{"", "", "", "", "", "\tint\tvalue;"} << "value"
                                           << "int value;" << "value" << 5;

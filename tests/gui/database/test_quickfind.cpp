@@ -71,7 +71,8 @@ void TestQuickFind::open()
         const SnippetDatabase database = SnippetDatabase::open(path);
         RecordSet rs(database);
         const QList<QStringList> records = {
-            {"Error trap", "Visual Basic", "On Error GoTo", "", "", "Private Sub DoWork()\r\n    On Error GoTo Fail\r\n"},
+            {"Error trap", "Visual Basic", "On Error GoTo", "", "",
+             "Private Sub DoWork()\r\n    On Error GoTo Fail\r\n"},
             {"Read a file", "C++", "std::ifstream", "", "/home/me/réponse.txt", "std::ifstream in(path);"},
             {QStringLiteral("Crème"), "Dessert", "", "", "", "sucre 100% \"fin\""},
             {"Count rows", "SQL", "GROUP BY", "", "", "SELECT Category, COUNT(*) FROM Items"},

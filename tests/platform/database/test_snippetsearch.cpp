@@ -225,7 +225,8 @@ void TestSnippetSearch::matchExpressionQuotesEverything_data()
     QTest::newRow("three") << "abc" << "\"abc\"";
     QTest::newRow("ten") << "abcdefghij" << "\"abc\" AND \"def\" AND \"ghi\" AND \"hij\"";
     QTest::newRow("quotes doubled") << "a\"b\"\"" << "\"a\"\"b\" AND \"b\"\"\"\"\"";
-    QTest::newRow("FTS5 words stay strings") << "and or not near" << "\"and\" AND \" or\" AND \" no\" AND \"t n\" AND \"ear\"";
+    QTest::newRow("FTS5 words stay strings")
+        << "and or not near" << "\"and\" AND \" or\" AND \" no\" AND \"t n\" AND \"ear\"";
     QTest::newRow("characters, not units") << QStringLiteral("😀a😀") << QStringLiteral("\"😀a😀\"");
 }
 

@@ -22,9 +22,11 @@ void TestTextFold::folds_data()
     QTest::newRow("accents") << QStringLiteral("Fusée À LA CRÈME, naïve") << "fusee a la creme, naive";
     QTest::newRow("combining mark") << QStringLiteral("cafe\u0301") << "cafe";
     QTest::newRow("sharp s") << QStringLiteral("Straße STRASSE ẞ") << "strasse strasse ss";
-    QTest::newRow("letters with strokes") << QStringLiteral("Łódź Øre Đurđevac Æsir Œuvre") << "lodz ore durdevac aesir oeuvre";
+    QTest::newRow("letters with strokes")
+        << QStringLiteral("Łódź Øre Đurđevac Æsir Œuvre") << "lodz ore durdevac aesir oeuvre";
     QTest::newRow("Turkish i") << QStringLiteral("İstanbul ılık") << "istanbul ilik";
-    QTest::newRow("Greek") << QStringLiteral("ΣΊΣΥΦΟΣ σίσυφος") << QStringLiteral("σισυφοσ σισυφοσ");
+    QTest::newRow("Greek") << QStringLiteral("ΣΊΣΥΦΟΣ σίσυφος")
+                           << QStringLiteral("σισυφοσ σισυφοσ");
     QTest::newRow("Cyrillic") << QStringLiteral("Ёлка ЁЛКА") << QStringLiteral("елка елка");
     QTest::newRow("ligature and full width") << QStringLiteral("ﬁle ＦＩＬＥ") << "file file";
     QTest::newRow("no-break space") << QStringLiteral("a\u00a0b") << "a b";
