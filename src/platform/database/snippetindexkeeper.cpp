@@ -99,7 +99,7 @@ void SnippetIndexKeeper::work()
         SearchFunctions::install(db->getHandle());
         // Room for a transaction's pages: a cache that overflows would lock
         // readers out before the commit.
-        db->exec("PRAGMA cache_size = -65536");
+        db->exec("PRAGMA cache_size = -16384");
     } catch (const SQLite::Exception &e) {
         qCWarning(lcDatabase, "%s", qPrintable(sqliteError(e, m_path, QStringLiteral("index")).description()));
         return;

@@ -34,7 +34,7 @@ class SnippetIndexKeeper
 public:
     struct Timing
     {
-        std::chrono::milliseconds startDelay{2000};
+        std::chrono::milliseconds startDelay{5000}; // past the start-up's splash
         std::chrono::milliseconds work{400};  // one transaction
         std::chrono::milliseconds pause{100}; // between two
         std::chrono::milliseconds idleCheck{5000};
