@@ -279,6 +279,21 @@ void TestQuickFind::theDatabaseGetsItsIndex()
     QCOMPARE(SnippetIndex(*m_db->database()).state(), SnippetIndex::State::UpToDate);
     type("unicode");
     QTRY_COMPARE(titles(), QStringList{"Read a file"});
+    // Undone edits never reach it; a deleted record leaves it.
+    QVERIFY(m_db->showRecord(4));
+    control<QLineEdit>(m_page, "txt1db")->setText(QStringLiteral("never kept"));
+    m_db->recordUndo();
+    type("never kept");
+    QTRY_COMPARE(control<QLabel>(m_page, "lblQuickFindCount")->text(), QStringLiteral("No match"));
+    m_prompts.answer(Prompts::Answer::Yes);
+    m_db->dbDelete();
+    type("count rows");
+    QTRY_COMPARE(control<QLabel>(m_page, "lblQuickFindCount")->text(), QStringLiteral("No match"));
+    QCOMPARE(SnippetIndex(*m_db->database()).state(), SnippetIndex::State::UpToDate);
+    type("group by");
+    QTRY_COMPARE(control<QLabel>(m_page, "lblQuickFindCount")->text(), QStringLiteral("No match"));
+    type("loop");
+    QTRY_COMPARE(titles(), QStringList{"Loop"});
 }
 
 QTEST_MAIN(TestQuickFind)
