@@ -318,6 +318,10 @@
         <source>AutoInsert To:</source>
         <translation>Auto-Einfügen in:</translation>
     </message>
+    <message>
+        <source>Pick and Insert...</source>
+        <translation>Auswählen und einfügen...</translation>
+    </message>
 </context>
 <context>
     <name>ChangeTracker</name>
@@ -349,8 +353,13 @@
         <translation>--insert nimmt 1 bis 6, template oder code an, nicht „%1“.</translation>
     </message>
     <message>
+        <source>--pick and --insert ask for two insertions; give one.</source>
+        <translation>--pick und --insert verlangen zwei Einfügungen; geben Sie eine an.</translation>
+    </message>
+    <message>
         <source>Usage: kodalin [--data-dir FOLDER]
        kodalin --insert 1..6|template|code
+       kodalin --pick [--data-dir FOLDER]
 
 Kodalin keeps text pages and code snippets and inserts them into the program you
 work in. Started without options it runs its Button Bar; the pages (Tab1.txt ..
@@ -366,11 +375,16 @@ Options:
                      The answer comes as soon as the insertion has ended; after
                      %1 seconds without one it gives up and exits with 1.
                      Bind it to a desktop hotkey, e.g. kodalin --insert 3
+  --pick             open the picker of the running Kodalin at the pointer: type to
+                     find a page or snippet, Enter inserts it into the window you
+                     were working in. Starts Kodalin first when none runs. Bind it
+                     to a desktop hotkey.
   -h, --help         show this help
   -v, --version      show the version
 </source>
         <translation>Aufruf: kodalin [--data-dir ORDNER]
         kodalin --insert 1..6|template|code
+        kodalin --pick [--data-dir ORDNER]
 
 Kodalin verwahrt Textseiten und Code-Schnipsel und fügt sie in das Programm ein,
 in dem Sie arbeiten. Ohne Optionen gestartet zeigt es seine Schaltflächenleiste;
@@ -389,6 +403,11 @@ Optionen:
                      Antwort gibt es auf und endet mit 1.
                      Auf ein Tastenkürzel des Desktops legen, z. B.
                      kodalin --insert 3
+  --pick             die Auswahl des laufenden Kodalin am Mauszeiger öffnen:
+                     tippen, um eine Seite oder einen Schnipsel zu finden;
+                     Eingabe fügt ihn in das Fenster ein, in dem Sie gearbeitet
+                     haben. Startet zuerst Kodalin, wenn keines läuft. Auf ein
+                     Tastenkürzel des Desktops legen.
   -h, --help         diese Hilfe zeigen
   -v, --version      die Version zeigen
 </translation>
@@ -1941,6 +1960,57 @@ wirklich reparieren?</translation>
     </message>
 </context>
 <context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Kodalin - Pick and Insert</source>
+        <translation>Kodalin - Auswählen und einfügen</translation>
+    </message>
+    <message>
+        <source>Type to find a page or snippet; Enter inserts it</source>
+        <translation>Tippen, um eine Seite oder einen Schnipsel zu finden; Eingabe fügt die Wahl ein</translation>
+    </message>
+    <message>
+        <source>Find a page or snippet</source>
+        <translation>Seite oder Schnipsel finden</translation>
+    </message>
+    <message>
+        <source>Pages and snippets</source>
+        <translation>Seiten und Schnipsel</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>%1 or more snippets</source>
+        <translation>%1 oder mehr Schnipsel</translation>
+    </message>
+    <message>
+        <source>1 snippet</source>
+        <translation>1 Schnipsel</translation>
+    </message>
+    <message>
+        <source>%1 snippets</source>
+        <translation>%1 Schnipsel</translation>
+    </message>
+    <message>
+        <source>1 page, %1</source>
+        <translation>1 Seite, %1</translation>
+    </message>
+    <message>
+        <source>%1 pages, %2</source>
+        <translation>%1 Seiten, %2</translation>
+    </message>
+    <message>
+        <source>The search failed: %1</source>
+        <translation>Die Suche schlug fehl: %1</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>there is no page &quot;%1&quot;.</source>
@@ -1981,6 +2051,53 @@ wirklich reparieren?</translation>
     <message>
         <source>The page file %1 is not changed either way.</source>
         <translation>Die Seitendatei %1 bleibt in beiden Fällen unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>QuickFind</name>
+    <message>
+        <source>Find in all fields (Ctrl+F)</source>
+        <translation>In allen Feldern suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Find in all fields</source>
+        <translation>In allen Feldern suchen</translation>
+    </message>
+    <message>
+        <source>Shows the records that contain the text in any field, as you type; Enter shows the chosen one</source>
+        <translation>Zeigt beim Tippen die Datensätze, die den Text in einem ihrer Felder enthalten; Eingabe zeigt den gewählten</translation>
+    </message>
+    <message>
+        <source>Matching records</source>
+        <translation>Passende Datensätze</translation>
+    </message>
+    <message>
+        <source>No database is open.</source>
+        <translation>Keine Datenbank ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <source>%1 or more matches</source>
+        <translation>%1 oder mehr Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>The search failed: %1</source>
+        <translation>Die Suche schlug fehl: %1</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2713,33 @@ wirklich reparieren?</translation>
     <message>
         <source>Cannot replace &apos;%1&apos; with the backup: %2.</source>
         <translation>&apos;%1&apos; kann nicht durch die Sicherung ersetzt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SnippetIndex</name>
+    <message>
+        <source>Cannot index the database &apos;%1&apos;: it is read-only.</source>
+        <translation>Die Datenbank &apos;%1&apos; kann nicht indiziert werden: sie ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>make the search index of</source>
+        <translation>Anlegen des Suchindex von</translation>
+    </message>
+    <message>
+        <source>update the search index of</source>
+        <translation>Aktualisieren des Suchindex von</translation>
+    </message>
+    <message>
+        <source>rebuild the search index of</source>
+        <translation>Neuaufbau des Suchindex von</translation>
+    </message>
+    <message>
+        <source>check the search index of</source>
+        <translation>Prüfen des Suchindex von</translation>
+    </message>
+    <message>
+        <source>remove the search index of</source>
+        <translation>Entfernen des Suchindex von</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@ void TestPicker::initTestCase()
     InsertTarget &target = m_run->program.target();
     target.useVB = true;
     target.useLastActive = false;
-    m_run->program.mainWindow()->textPage(4)->textBox()->setPlainText(QStringLiteral("Fourth page\ntext"));
+    m_run->program.mainWindow()->pageBox(4)->setPlainText(QStringLiteral("Fourth page\ntext"));
     m_run->program.buttonBar()->setPageCaption(4, QStringLiteral("Notes"));
 }
 

@@ -28,6 +28,7 @@ QuickFind::QuickFind(QWidget *page)
     setObjectName(QStringLiteral("QuickFind"));
     m_box->setObjectName(QStringLiteral("txtQuickFind"));
     m_box->setPlaceholderText(tr("Find in all fields (Ctrl+F)"));
+    m_box->setAccessibleName(tr("Find in all fields"));
     m_box->setToolTip(tr("Shows the records that contain the text in any field, as you type; Enter shows the "
                          "chosen one"));
     m_box->setClearButtonEnabled(true);
@@ -38,6 +39,7 @@ QuickFind::QuickFind(QWidget *page)
     layout->addWidget(m_count);
 
     m_list->setObjectName(QStringLiteral("lstQuickFind"));
+    m_list->setAccessibleName(tr("Matching records"));
     m_list->setModel(m_model);
     m_list->hide();
 

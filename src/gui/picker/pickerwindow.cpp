@@ -41,7 +41,9 @@ PickerWindow::PickerWindow(Lister lister, QWidget *parent)
 
     m_box->setObjectName(QStringLiteral("txtPick"));
     m_box->setPlaceholderText(tr("Type to find a page or snippet; Enter inserts it"));
+    m_box->setAccessibleName(tr("Find a page or snippet"));
     m_list->setObjectName(QStringLiteral("lstPick"));
+    m_list->setAccessibleName(tr("Pages and snippets"));
     m_list->setModel(m_model);
     m_count->setObjectName(QStringLiteral("lblPickCount"));
     layout->addWidget(m_box);

@@ -128,7 +128,7 @@ struct SnippetIndex::Private
     {
         if (readOnly) {
             throw RuntimeError(DatabaseError::ReadOnly,
-                               QStringLiteral("Cannot index the database '%1': it is read-only.").arg(path),
+                               SnippetIndex::tr("Cannot index the database '%1': it is read-only.").arg(path),
                                databaseErrorSource());
         }
         if (check) {
@@ -356,7 +356,7 @@ void SnippetIndex::prepare()
         d->remake();
         qCDebug(lcDatabase, "search index made in %s; it is built in the background", qPrintable(d->path));
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, d->path, QStringLiteral("make the search index of"));
+        throw sqliteError(e, d->path, SnippetIndex::tr("make the search index of"));
     }
 }
 
@@ -372,11 +372,11 @@ bool SnippetIndex::update(std::chrono::milliseconds budget)
         return d->work(budget);
     } catch (const SQLite::Exception &e) {
         if (!isIndexDamage(e) || d->rebuilds >= 2)
-            throw sqliteError(e, d->path, QStringLiteral("update the search index of"));
+            throw sqliteError(e, d->path, SnippetIndex::tr("update the search index of"));
         try {
             d->rebuild();
         } catch (const SQLite::Exception &again) {
-            throw sqliteError(again, d->path, QStringLiteral("rebuild the search index of"));
+            throw sqliteError(again, d->path, SnippetIndex::tr("rebuild the search index of"));
         }
         return false;
     }
@@ -450,7 +450,7 @@ bool SnippetIndex::spotCheck(int samples)
     } catch (const SQLite::Exception &e) {
         if (isIndexDamage(e))
             return false;
-        throw sqliteError(e, d->path, QStringLiteral("check the search index of"));
+        throw sqliteError(e, d->path, SnippetIndex::tr("check the search index of"));
     }
 }
 
@@ -460,7 +460,7 @@ void SnippetIndex::rebuild()
     try {
         d->rebuild();
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, d->path, QStringLiteral("rebuild the search index of"));
+        throw sqliteError(e, d->path, SnippetIndex::tr("rebuild the search index of"));
     }
 }
 
@@ -472,7 +472,7 @@ void SnippetIndex::drop()
         d->dropAll();
         transaction.commit();
     } catch (const SQLite::Exception &e) {
-        throw sqliteError(e, d->path, QStringLiteral("remove the search index of"));
+        throw sqliteError(e, d->path, SnippetIndex::tr("remove the search index of"));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,8 @@ class Exception;
 // without the index.
 class SnippetIndex
 {
+    Q_DECLARE_TR_FUNCTIONS(SnippetIndex)
+
 public:
     // Behind: being built, or records changed since wait to be indexed.
     enum class State { Absent, Behind, UpToDate };
