@@ -13,22 +13,24 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
-IntegrityCheck::IntegrityCheck(QString path, std::function<void()> finished)
+IntegrityCheck::IntegrityCheck(QString path, std::function<void()> finished, std::chrono::milliseconds pause)
     : m_path(std::move(path))
     , m_finished(std::move(finished))
+    , m_pause(pause)
 {
     m_thread = std::thread(&IntegrityCheck::run, this);
 }
 
 IntegrityCheck::~IntegrityCheck()
 {
-    m_stop = true;
     {
         // The check is one long step of SQLite's: only an interrupt ends it early.
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
         if (m_connection)
             sqlite3_interrupt(m_connection);
     }
+    m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -48,6 +50,8 @@ bool IntegrityCheck::isFinished() const
 void IntegrityCheck::waitForResult() const
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_wanted = true;
+    m_wake.notify_all();
     m_done.wait(lock, [this] { return m_finishedFlag; });
 }
 
@@ -68,6 +72,7 @@ void IntegrityCheck::markDamaged(const RuntimeError &error)
     // The damage is known: the full check has nothing left to tell.
     m_stop = true;
     m_done.notify_all();
+    m_wake.notify_all();
 }
 
 QString IntegrityCheck::damageText(const QString &path, const QString &findings)
@@ -79,6 +84,12 @@ QString IntegrityCheck::damageText(const QString &path, const QString &findings)
 
 void IntegrityCheck::run()
 {
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait_for(lock, m_pause, [this] { return m_wanted || m_stop || m_finishedFlag; });
+        if (m_stop || m_finishedFlag)
+            return;
+    }
     std::optional<RuntimeError> damage;
     try {
         SQLite::Database db(QFile::encodeName(m_path).toStdString(), SQLite::OPEN_READONLY);

@@ -363,8 +363,9 @@ SnippetDatabase SnippetDatabase::open(const QString &path)
     }
     qCDebug(lcDatabase, "opened %s %s%s", qPrintable(path), readOnly ? "read-only" : "for reading and writing",
             checkFirst ? "" : " after rolling back an interrupted write");
-    // Started once the file is the database (a hot journal rolled back).
-    auto pages = std::make_shared<IntegrityCheck>(path);
+    // Started once the file is the database (a hot journal rolled back),
+    // after the first reads of the open.
+    auto pages = std::make_shared<IntegrityCheck>(path, std::function<void()>(), structureCheckPause);
     return SnippetDatabase(path, std::move(db), readOnly, std::move(pages));
 }
 

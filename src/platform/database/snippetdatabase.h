@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class IntegrityCheck;
@@ -34,6 +35,10 @@ public:
     // How long a connection waits for a lock another program holds before
     // it reports the file as locked (3218).
     static constexpr int lockWaitMs = 2000;
+    // How long the structure check waits after an open before it reads the
+    // whole file, unless a write needs its result first: the open's own
+    // reads (first record, count) and the pages come first.
+    static constexpr std::chrono::milliseconds structureCheckPause{1000};
 
     // Function1, Function2, Function3, Function4, Location, ProgramCode.
     static const QStringList &fieldNames();

@@ -570,8 +570,9 @@ void TestDatabaseController::damageFoundAfterTheOpen()
     QCOMPARE(shown(), QStringLiteral("r1"));
     m_prompts.answer(Prompts::Answer::Ok);
     if (write.isEmpty()) {
+        // The check's thread announces its result through the event loop.
         m_db->database()->integrityCheck().waitForResult();
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_prompts.shown().size(), 1);
     } else if (write == QLatin1String("save")) {
         control<QLineEdit>(m_page, "txt1db")->setText(QStringLiteral("typed"));
         m_db->runFromToolbar(DatabaseController::Command::Save);
