@@ -19,7 +19,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Runs of each measurement: (normal, --quick).
-RUNS = {"startup": (5, 3), "database": (5, 3), "insertion": (7, 3), "cli": (11, 5), "rtf": (11, 5)}
+RUNS = {"startup": (5, 3), "database": (5, 3), "quickfind": (21, 7), "insertion": (7, 3), "cli": (11, 5),
+        "rtf": (11, 5)}
 
 
 def run(command, ok=(0,)):
@@ -60,8 +61,11 @@ def startup(build, runs, data, *options):
     return Runs([float(ms) for ms, _ in found], [int(kib) for _, kib in found])
 
 
-def bare_qt(build, runs):
-    out, _ = run([os.path.join(HERE, "startup", "run.sh"), build, str(runs), "--bare"])
+def bare_qt(build, runs, *options):
+    """Runs of the bare Qt program, or None where a cold cache cannot be had."""
+    out, code = run([os.path.join(HERE, "startup", "run.sh"), build, str(runs), "--bare"] + list(options), ok=(0, 3))
+    if code == 3:
+        return None
     found = re.findall(r"run \d+: start-up (\d+) ms, peak memory \d+ MiB \((\d+) KiB\)", out)
     return Runs([float(ms) for ms, _ in found], [int(kib) for _, kib in found])
 
@@ -76,6 +80,20 @@ def database(build, runs, db):
             times = json.load(saved)
     return {name: (Runs([t * 1e3 for t in times[name]["ours"]]), Runs([t * 1e3 for t in times[name]["sqlite3"]]))
             for name in names}
+
+
+def quick_find(build, runs, folder):
+    """Runs by (query, tool) of the search as you type (quickfind.py: the
+    quick find's first results beside a LIKE scan in the sqlite3 shell)."""
+    out, _ = run([sys.executable, os.path.join(HERE, "database", "quickfind.py"),
+                  "--bench", os.path.join(build, "bench", "database", "bench_quickfind"), "--data", folder,
+                  "--runs", str(runs)])
+    found = {}
+    for m in re.finditer(r"RESULT database/quickfind (\S+) (\S+) median_ms=([\d.]+) min_ms=([\d.]+) "
+                         r"max_ms=([\d.]+)", out):
+        median, low, high = (float(x) for x in m.groups()[2:])
+        found[(m.group(1), m.group(2))] = Runs([median], median=median, low=low, high=high)
+    return found
 
 
 def summary(text):
@@ -143,7 +161,9 @@ def main():
     empty = startup(build, n["startup"], os.path.join(data, "startup-empty"), "--empty")
     warm = startup(build, n["startup"], os.path.join(data, "startup-full"))
     cold = startup(build, n["startup"], os.path.join(data, "startup-full"), "--cold")
+    bare_cold = bare_qt(build, n["startup"], "--cold")
     db = database(build, n["database"], os.path.join(data, "snippets.mdb"))
+    found = quick_find(build, n["quickfind"], os.path.join(data, "quickfind"))
     inserted, inserted_checked = insertion(build, n["insertion"])
     in_sway, sway_checked = insertion(build, n["insertion"], "wayland.sh")
     cli, cli_checked = command_line(build, n["cli"])
@@ -165,6 +185,10 @@ def main():
         r = ratio(cold, warm)
         row("Start-up, same data, nothing in the page cache", str(cold), "warm: %.0f ms" % warm.median, r,
             "≤ 1.5×", r <= 1.5)
+        # What a cold cache costs any Qt program: its libraries come from the disk.
+        row("… the same against a bare Qt program started with nothing in the page cache", str(cold),
+            "bare Qt, cold: %s (%.2f× its warm start)" % (bare_cold, ratio(bare_cold, bare)), ratio(cold, bare_cold),
+            "—")
     else:
         row("Start-up, same data, nothing in the page cache", "cold: not measurable here", "—", None, "≤ 1.5×")
     goals = {"OpenAndCount": ("Database open + record count, 100 000 snippets",
@@ -177,6 +201,12 @@ def main():
         ours, theirs = db[name]
         r = ratio(ours, theirs)
         row(what, str(ours), "%s: %s" % (reference, theirs), r, "≤ %.1f×" % goal, r <= goal)
+    for query, typed in (("3-letters-common", "fox"), ("3-letters-rare", "999"),
+                         ("10-letters-common", "jumps over"), ("10-letters-rare", "nippet 999")):
+        ours, theirs = found[(query, "kodalin-first-results")], found[(query, "sqlite3-like")]
+        row("Quick find, first results for \"%s\" (%s), 100 000 snippets" % (typed, query.replace("-", " ")),
+            str(ours), "`LIKE '%%…%%'` over the six fields in the `sqlite3` shell: %s" % theirs, ratio(ours, theirs),
+            "≤ 30 ms", ours.median <= 30)
     for keys in ("Ctrl+V", "Alt+E,P"):
         ours, theirs = inserted[("1024 KiB", keys)]
         r = ratio(ours, theirs)
@@ -209,10 +239,11 @@ def main():
     lines = ["| What | Kodalin | Reference | Ratio | Goal | Met |", "|---|---|---|---|---|---|"]
     lines += ["| %s |" % " | ".join(cells) for cells in rows]
     lines.append("")
-    lines.append("Medians (min–max) of %d start-ups, %d database runs, %d insertions of each kind, %d `--insert` "
-                 "runs, %d page reads; ratio = Kodalin median / reference median. Inserted text checked byte for "
-                 "byte: %d of %d arrived exactly. Machine: %d cores, load %.1f at the start%s."
-                 % (n["startup"], n["database"], n["insertion"], n["cli"], n["rtf"], good, total,
+    lines.append("Medians (min–max) of %d start-ups, %d database runs, %d quick finds of each query, %d insertions "
+                 "of each kind, %d `--insert` runs, %d page reads; ratio = Kodalin median / reference median. "
+                 "Inserted text checked byte for byte: %d of %d arrived exactly. Machine: %d cores, load %.1f at "
+                 "the start%s."
+                 % (n["startup"], n["database"], n["quickfind"], n["insertion"], n["cli"], n["rtf"], good, total,
                     os.cpu_count(), load, " (--quick)" if options.quick else ""))
     table = "\n".join(lines)
     print(table)

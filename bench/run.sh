@@ -33,7 +33,7 @@ if ! grep -q bench_database <<<"$targets"; then
     echo "Google Benchmark is missing (libbenchmark-dev; scripts/install-deps.sh installs it)" >&2
     exit 1
 fi
-cmake --build "$build" -j2 --target kodalin targetwindow rtfconv bareqt bench_database bench_rtf insertionbench \
+cmake --build "$build" -j2 --target kodalin targetwindow rtfconv bareqt bench_database bench_quickfind bench_rtf insertionbench \
     >/dev/null
 
 . "$root/bench/display.sh"

@@ -10,6 +10,7 @@
 #include "platform/logging.h"
 #include "platform/runtimeerror.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <SQLiteCpp/Database.h>
@@ -97,9 +98,11 @@ void SnippetIndexKeeper::work()
         db = std::make_shared<SQLite::Database>(QFile::encodeName(m_path).toStdString(), SQLite::OPEN_READWRITE);
         db->setBusyTimeout(SnippetDatabase::lockWaitMs);
         SearchFunctions::install(db->getHandle());
-        // Room for a transaction's pages: a cache that overflows would lock
-        // readers out before the commit.
-        db->exec("PRAGMA cache_size = -16384");
+        // Room for most of a transaction's pages. One that overflows it locks
+        // readers out until its commit (a transaction takes 400 ms at most);
+        // a larger cache would lift the program's memory by as much for the
+        // whole first build of the index.
+        db->exec("PRAGMA cache_size = -4096");
     } catch (const SQLite::Exception &e) {
         qCWarning(lcDatabase, "%s", qPrintable(sqliteError(e, m_path, QStringLiteral("index")).description()));
         return;
@@ -111,6 +114,8 @@ void SnippetIndexKeeper::work()
         m_connection = db->getHandle();
     }
     SnippetIndex index(db, m_path, false, m_check);
+    QElapsedTimer clock;
+    clock.start();
     bool upToDate = false;
     bool checked = false; // by samples, once the index is up to date
     for (;;) {
@@ -118,6 +123,8 @@ void SnippetIndexKeeper::work()
             upToDate = index.update(m_timing.work);
             if (upToDate && !checked) {
                 checked = true;
+                qCDebug(lcDatabase, "search index of %s up to date after %lld ms", qPrintable(m_path),
+                        clock.elapsed());
                 if (!index.spotCheck(16)) {
                     index.rebuild();
                     upToDate = false;
