@@ -172,7 +172,8 @@ def main():
     rows = []
 
     def row(what, ours, reference, r, goal, met=None):
-        rows.append((what, ours, reference, "%.2f×" % r if r is not None else "—", goal,
+        shown = "—" if r is None else "%.2f×" % r if r >= 0.01 else "%.1g×" % r
+        rows.append((what, ours, reference, shown, goal,
                      "—" if met is None else ("yes" if met else "no")))
 
     r = ratio(empty, bare)

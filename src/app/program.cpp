@@ -182,11 +182,15 @@ void Program::continueStart()
         m_tracker.setSettingsChanged(0);
     } catch (const RuntimeError &error) {
         m_errors.report(error);
+        m_afterLoad.clear();
         Q_EMIT startFailed();
         return;
     }
     m_state.loading = false;
     showSplash();
+    // Asked for through the bar while the window loaded, in their order.
+    for (const std::function<void()> &action : std::exchange(m_afterLoad, {}))
+        action();
 }
 
 void Program::finishStart()
@@ -201,6 +205,19 @@ void Program::finishStart()
         m_seams.prompts.inform(Prompts::Icon::None, programTitle, report.missing.join(crlf));
     offerRecovery();
     Q_EMIT started();
+}
+
+bool Program::isLoadingMainWindow() const
+{
+    return m_continued && m_state.loading;
+}
+
+void Program::afterMainWindowLoad(std::function<void()> action)
+{
+    if (isLoadingMainWindow())
+        m_afterLoad.push_back(std::move(action));
+    else
+        action();
 }
 
 MainWindow *Program::mainWindow()
@@ -335,25 +352,32 @@ void Program::connectButtonBar()
         if (QWindow *window = bar->windowHandle())
             m_seams.desktop.setOnAllWorkspaces(window->winId(), bar->isOnTop());
     });
-    connect(bar, &ButtonBar::setupRequested, this, &Program::goSetup);
-    connect(bar, &ButtonBar::pickerRequested, this, &Program::openPicker);
-    connect(bar, &ButtonBar::mainWindowRequested, this, &Program::goSetup);
-    connect(bar, &ButtonBar::saveSettingsRequested, this, [this] { m_saveCommands.saveSettings(); });
-    connect(bar, &ButtonBar::saveTextRequested, this, [this] { m_saveCommands.saveText(); });
-    connect(bar, &ButtonBar::saveBothRequested, this, [this] { m_saveCommands.saveBoth(); });
+    // The bar is usable while the main window loads (and asks which
+    // database to open); what needs that window waits until it has loaded.
+    connect(bar, &ButtonBar::setupRequested, this, [this] { afterMainWindowLoad([this] { goSetup(); }); });
+    connect(bar, &ButtonBar::pickerRequested, this, [this] { afterMainWindowLoad([this] { openPicker(); }); });
+    connect(bar, &ButtonBar::mainWindowRequested, this, [this] { afterMainWindowLoad([this] { goSetup(); }); });
+    connect(bar, &ButtonBar::saveSettingsRequested, this,
+            [this] { afterMainWindowLoad([this] { m_saveCommands.saveSettings(); }); });
+    connect(bar, &ButtonBar::saveTextRequested, this, [this] { afterMainWindowLoad([this] { m_saveCommands.saveText(); }); });
+    connect(bar, &ButtonBar::saveBothRequested, this, [this] { afterMainWindowLoad([this] { m_saveCommands.saveBoth(); }); });
     connect(bar, &ButtonBar::layoutRequested, this, [this](bool horizontal) {
-        // The bar's horizontal entry counts on its own; either way the
-        // option on the main window is selected, which lays the bar out.
-        if (horizontal)
-            m_tracker.countSettingsChange();
-        chooseBarLayout(horizontal);
+        afterMainWindowLoad([this, horizontal] {
+            // The bar's horizontal entry counts on its own; either way the
+            // option on the main window is selected, which lays the bar out.
+            if (horizontal)
+                m_tracker.countSettingsChange();
+            chooseBarLayout(horizontal);
+        });
     });
     connect(bar, &ButtonBar::exitRequested, this, [this] {
-        // An edited snippet record is saved (or the user keeps it) first.
-        if (m_mainWindow && !m_mainWindow->queryUnload())
-            return;
-        if (m_exit.exitCommand())
-            m_bar->close();
+        afterMainWindowLoad([this] {
+            // An edited snippet record is saved (or the user keeps it) first.
+            if (m_mainWindow && !m_mainWindow->queryUnload())
+                return;
+            if (m_exit.exitCommand())
+                m_bar->close();
+        });
     });
     connect(bar, &ButtonBar::pageButtonClicked, &m_barInsertions, &BarInsertions::insertPage);
     connect(bar, &ButtonBar::templateClicked, this, [this] { m_barInsertions.insertTemplate(m_template); });
@@ -368,6 +392,11 @@ void Program::connectButtonBar()
     // no window it is not ticked.
     m_bar->setSavePositionTicked([this] { return m_mainWindow && m_mainWindow->isSavePositionTicked(); });
     m_bar->setCloseHandler([this] {
+        // Closed while the main window loads: the exit comes once it has.
+        if (isLoadingMainWindow()) {
+            afterMainWindowLoad([this] { m_bar->close(); });
+            return false;
+        }
         if (m_mainWindow && !m_mainWindow->queryUnload())
             return false;
         return m_exit.closeSequence() == ExitSequence::Outcome::Ended;

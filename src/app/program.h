@@ -21,7 +21,9 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class AboutBox;
 class BrowserWindow;
@@ -147,6 +149,11 @@ private:
     void readPages();
     void continueStart();
     void finishStart();
+    // The main window is being loaded at start (its question about the
+    // database may be open; the bar is usable meanwhile).
+    bool isLoadingMainWindow() const;
+    // Runs `action` now, or once the main window has loaded.
+    void afterMainWindowLoad(std::function<void()> action);
     void wireMainWindow(MainWindow *window);
     // The frame was closed with nothing unsaved: the window goes, and is
     // loaded afresh when next needed.
@@ -193,6 +200,7 @@ private:
     std::unique_ptr<AboutBox> m_splash;
     bool m_splashShown = false;
     bool m_started = false;
+    std::vector<std::function<void()>> m_afterLoad;
     bool m_barHasAppeared = false;
     bool m_continued = false;
     static constexpr int barShowsWithinMs = 1000;

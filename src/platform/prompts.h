@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 // Every message box of the program goes through this seam. Texts are composed
@@ -23,6 +24,10 @@ public:
         // A check box below the text, such as "Do not ask again"; none when
         // empty. (Initialised, so that the boxes without one need not say so.)
         QString checkBox = QString();
+        // The window the box belongs to, which alone waits for the answer
+        // while other windows (the Button Bar) stay usable; none: every window
+        // of the program waits.
+        QObject *window = nullptr;
     };
 
     struct Reply

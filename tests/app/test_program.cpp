@@ -80,6 +80,7 @@ private Q_SLOTS:
     void closingTheProgramSetupReminds();
     void closingTheFrameUnloadsOnlyWhenNothingIsUnsaved();
     void barInsertsWithTheMainWindowUnloaded();
+    void barIsUsableWhileTheDatabaseQuestionIsOpen();
     void hiddenErrorSwitchAndStatusPanels();
     void databaseQuestionCanBeTurnedOff();
     void olderSettingsStillAskForTheDatabase();
@@ -665,6 +666,38 @@ void TestProgram::barInsertsWithTheMainWindowUnloaded()
     QVERIFY(!run.program.isMainWindowLoaded());
     QCOMPARE(run.prompts.standingShown().size(), questionsBefore);
     QVERIFY(run.prompts.shown().isEmpty());
+}
+
+// The question which database to open belongs to the main window, which
+// loads behind it: the bar inserts meanwhile, and what needs the main
+// window comes once it has loaded.
+void TestProgram::barIsUsableWhileTheDatabaseQuestionIsOpen()
+{
+    {
+        Run first(settingsFile(), m_dir->path());
+        QVERIFY(first.start());
+        first.window()->pageBox(3)->setPlainText("third page");
+        first.program.saveCommands().saveText();
+    }
+    Run run(settingsFile(), m_dir->path());
+    run.desktop.windows << "Project1 - Microsoft Visual Basic [Design]";
+    bool asked = false;
+    bool setupShownAtOnce = true;
+    run.prompts.whileShown(QStringLiteral("Database Maintaince"), [&] {
+        asked = true;
+        // The page is read on demand; the insertion happens at once.
+        run.program.buttonBar()->pageButton(3)->click();
+        run.program.buttonBar()->action("mnufilesetup")->trigger();
+        setupShownAtOnce = run.program.isMainWindowLoaded() && run.window()->isVisible();
+    });
+    QVERIFY(run.start());
+    QVERIFY(asked);
+    const Prompts::Message question = run.prompts.standingShown().value(0);
+    QCOMPARE(question.title, QStringLiteral("Database Maintaince"));
+    QCOMPARE(question.window, static_cast<QObject *>(run.window()));
+    QCOMPARE(run.desktop.received, QStringList{"Project1 - Microsoft Visual Basic [Design]: third page"});
+    QVERIFY(!setupShownAtOnce);
+    QVERIFY(run.window()->isVisible());
 }
 
 void TestProgram::hiddenErrorSwitchAndStatusPanels()

@@ -5,6 +5,8 @@
 
 Prompts::Answer ScriptedPrompts::show(const Message &message)
 {
+    if (const auto meanwhile = m_meanwhile.value(message.title))
+        meanwhile();
     if (m_standing.contains(message.title)) {
         m_standingShown.append(message);
         return m_standing.value(message.title);

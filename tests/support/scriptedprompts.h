@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <deque>
+#include <functional>
 
 // Records every message box and answers from a queue. A box with no queued
 // answer fails the running test (and answers Cancel, or OK for OK-only boxes).
@@ -27,6 +28,12 @@ public:
     // boxes are kept apart from shown().
     void answerAlways(const QString &title, Answer standing) { m_standing.insert(title, standing); }
     const QList<Message> &standingShown() const { return m_standingShown; }
+    // Runs `meanwhile` whenever a box with this title is shown, before it is
+    // answered: what the user does while the box is open.
+    void whileShown(const QString &title, std::function<void()> meanwhile)
+    {
+        m_meanwhile.insert(title, std::move(meanwhile));
+    }
     // Ticks the check box of every box that has one.
     void tickCheckBoxes(bool on) { m_tickCheckBoxes = on; }
 
@@ -42,4 +49,5 @@ private:
     bool m_tickCheckBoxes = false;
     QHash<QString, Answer> m_standing;
     QList<Message> m_standingShown;
+    QHash<QString, std::function<void()>> m_meanwhile;
 };

@@ -164,7 +164,7 @@ void DatabaseSelection::selectDatabase()
              joined({tr("Welcome to Kodalin"), QString(), tr("Click Yes for Default Database?"),
                      QString(), tr("Click No to select another Database "),
                      tr("or to perform Database Maintaince")}),
-             tr("Do not ask again")});
+             tr("Do not ask again"), m_window});
         if (reply.checkBoxTicked)
             setAskAtStart(false);
         if (reply.answer == Prompts::Answer::Yes)

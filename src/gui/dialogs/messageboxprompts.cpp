@@ -23,7 +23,11 @@ Prompts::Answer MessageBoxPrompts::show(const Message &message)
 
 Prompts::Reply MessageBoxPrompts::ask(const Message &message)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // A box of one window holds up that window alone (its parent).
+    auto *owner = qobject_cast<QWidget *>(message.window);
+    QMessageBox box(owner ? owner->window() : QApplication::activeWindow());
+    if (owner)
+        box.setWindowModality(Qt::WindowModal);
     box.setWindowTitle(message.title);
     box.setText(displayText(message.text));
     switch (message.icon) {

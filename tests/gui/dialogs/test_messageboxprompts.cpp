@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void checkBoxIsAnswered_data();
     void checkBoxIsAnswered();
     void boxWithoutCheckBox();
+    void boxOfAWindowHoldsUpOnlyThatWindow();
 
 private:
     // Runs `answer` on the box once it is shown.
@@ -81,6 +83,39 @@ void TestMessageBoxPrompts::boxWithoutCheckBox()
     QVERIFY(!hadCheckBox);
     QCOMPARE(reply.answer, Prompts::Answer::Cancel);
     QVERIFY(!reply.checkBoxTicked);
+}
+
+// The start-up question belongs to the main window: the Button Bar, another
+// window, takes clicks while it is open; the main window does not.
+void TestMessageBoxPrompts::boxOfAWindowHoldsUpOnlyThatWindow()
+{
+    QWidget owner;
+    auto *ownButton = new QPushButton(QStringLiteral("own"), &owner);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QPushButton bar(QStringLiteral("bar"));
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    int barClicks = 0;
+    int ownClicks = 0;
+    connect(&bar, &QPushButton::clicked, this, [&] { ++barClicks; });
+    connect(ownButton, &QPushButton::clicked, this, [&] { ++ownClicks; });
+    Qt::WindowModality modality = Qt::NonModal;
+    whenShown([&](QMessageBox *box) {
+        modality = box->windowModality();
+        // Through the windows, as the window system delivers clicks.
+        QTest::mouseClick(bar.windowHandle(), Qt::LeftButton, {}, bar.rect().center());
+        QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, ownButton->geometry().center());
+        box->button(QMessageBox::Yes)->click();
+    });
+    MessageBoxPrompts prompts;
+    const Prompts::Reply reply = prompts.ask({Prompts::Icon::Question, Prompts::Buttons::YesNo, 1,
+                                              QStringLiteral("Database Maintaince"), QStringLiteral("Which one?"),
+                                              QString(), &owner});
+    QCOMPARE(reply.answer, Prompts::Answer::Yes);
+    QCOMPARE(modality, Qt::WindowModal);
+    QCOMPARE(barClicks, 1);
+    QCOMPARE(ownClicks, 0);
 }
 
 QTEST_MAIN(TestMessageBoxPrompts)
