@@ -453,6 +453,9 @@ void Program::openPicker()
         });
     }
     m_picker->openAt(QCursor::pos());
+    // Where the window system places windows itself (sway), it puts the
+    // picker at the pointer, which only it knows there.
+    m_seams.desktop.placeOwnWindow(m_picker->winId(), std::nullopt);
     // Asked of the window manager as for a target: a request of the
     // picker's own, after a hotkey that went to another program, could be
     // refused as focus stealing, and the typing would go elsewhere.

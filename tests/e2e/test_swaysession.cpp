@@ -4,7 +4,9 @@
 // natively on Wayland. "kodalin --insert" (what a sway key binding runs)
 // asks it to insert into a native Wayland program; what arrives is compared
 // byte for byte. The Button Bar, kept on top, is a floating window that sway
-// shows on every workspace.
+// shows on every workspace. "kodalin --pick" opens the picker there with the
+// keyboard; the choice arrives in the native program the user was in.
+#include "databasefixture.h"
 #include "kodalinhome.h"
 #include "platform/desktop/wlrootsdesktop.h"
 #include "platform/runtimeerror.h"
@@ -16,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QPoint>
 #include <QProcess>
 #include <QTest>
 
@@ -23,6 +26,7 @@
 #include <memory>
 
 namespace {
+const QString pickerTitle = QStringLiteral("Kodalin - Pick and Insert");
 
 QString program()
 {
@@ -55,6 +59,16 @@ QList<QJsonObject> windowsOf(qint64 pid)
     return found;
 }
 
+// The one of them with this caption, or none.
+QJsonObject windowTitled(qint64 pid, const QString &caption)
+{
+    for (const QJsonObject &window : windowsOf(pid)) {
+        if (window.value(QLatin1String("name")).toString() == caption)
+            return window;
+    }
+    return {};
+}
+
 }
 
 class TestSwaySession : public QObject
@@ -65,10 +79,17 @@ private Q_SLOTS:
     void cleanup();
     void inserts_data();
     void inserts();
+    void picks_data();
+    void picks();
 
 private:
+    // The session's environment for Kodalin, through XWayland or natively.
+    QProcessEnvironment kodalinEnvironment(bool xwayland);
     void startKodalin(const QProcessEnvironment &environment);
     int insert(const QString &what, QString *errors);
+    // Runs "kodalin --pick" as a key binding of sway's would, and waits
+    // until the picker has the keyboard.
+    void openPicker(const QProcessEnvironment &environment);
 
     KodalinHome m_home;
     std::unique_ptr<TargetProcess> m_target;
@@ -82,6 +103,13 @@ void TestSwaySession::initTestCase()
     if (!WaylandSession::enter(&why))
         QSKIP(qPrintable(why));
     QVERIFY(m_home.create());
+    QVERIFY(DatabaseFixture::execute(
+        m_home.data() + "/kodalin.mdb",
+        "CREATE TABLE Code (ID INTEGER PRIMARY KEY, Function1 TEXT, Function2 TEXT, Function3 TEXT, Function4 TEXT, "
+        "Location TEXT, ProgramCode TEXT);"
+        "INSERT INTO Code (Function1, ProgramCode) VALUES ('Header', '// Copyright');"
+        "INSERT INTO Code (Function1, ProgramCode) VALUES ('Signature', 'Mit freundlichen Grüßen' || char(13, 10) || "
+        "'Ana €');"));
     // A sway session's environment; Kodalin picks its own platform in it.
     m_env = m_home.environment(QProcessEnvironment::systemEnvironment());
     m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -95,6 +123,20 @@ void TestSwaySession::cleanup()
 {
     m_kodalin.kill();
     m_kodalin.waitForFinished(5000);
+}
+
+QProcessEnvironment TestSwaySession::kodalinEnvironment(bool xwayland)
+{
+    QProcessEnvironment environment = m_env;
+    if (xwayland) {
+        const QString display = WaylandSession::xwaylandProgram().value(QStringLiteral("DISPLAY"));
+        if (display.isEmpty())
+            return {};
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    } else {
+        environment.remove(QStringLiteral("DISPLAY"));
+    }
+    return environment;
 }
 
 void TestSwaySession::startKodalin(const QProcessEnvironment &environment)
@@ -149,15 +191,9 @@ void TestSwaySession::inserts()
     QFETCH(QString, what);
     QFETCH(QByteArray, expected);
 
-    QProcessEnvironment environment = m_env;
-    if (xwayland) {
-        const QString display = WaylandSession::xwaylandProgram().value(QStringLiteral("DISPLAY"));
-        if (display.isEmpty())
-            QSKIP("the test sway session has no XWayland");
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    } else {
-        environment.remove(QStringLiteral("DISPLAY"));
-    }
+    const QProcessEnvironment environment = kodalinEnvironment(xwayland);
+    if (environment.isEmpty())
+        QSKIP("the test sway session has no XWayland");
     startKodalin(environment);
 
     // The bar, on top by the settings: floating, and on every workspace.
@@ -182,6 +218,81 @@ void TestSwaySession::inserts()
     QTRY_VERIFY(m_target->receivedSize() > before);
     QCOMPARE(m_target->receivedFrom(before), expected);
     QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+}
+
+void TestSwaySession::openPicker(const QProcessEnvironment &environment)
+{
+    // The pointer, where the user's mouse left it.
+    const QPoint pointer(900, 700);
+    QVERIFY(WaylandSession::command(QStringLiteral("seat * cursor set %1 %2").arg(pointer.x()).arg(pointer.y())));
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.start(program(), {QStringLiteral("--pick")});
+    QVERIFY(client.waitForFinished(10000));
+    QCOMPARE(client.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(WaylandSession::focusedCaption(), pickerTitle, 10000);
+    // Floating above the target, not beside it, centred on the pointer.
+    QJsonObject picker;
+    QTRY_VERIFY([&] {
+        picker = windowTitled(m_kodalin.processId(), pickerTitle);
+        const QJsonObject rect = picker.value(QLatin1String("rect")).toObject();
+        const QPoint centre(rect.value(QLatin1String("x")).toInt() + rect.value(QLatin1String("width")).toInt() / 2,
+                            rect.value(QLatin1String("y")).toInt() + rect.value(QLatin1String("height")).toInt() / 2);
+        return (centre - pointer).manhattanLength() <= 2;
+    }());
+    QCOMPARE(picker.value(QLatin1String("type")).toString(), QStringLiteral("floating_con"));
+}
+
+void TestSwaySession::picks_data()
+{
+    QTest::addColumn<bool>("xwayland");
+    QTest::newRow("Kodalin through XWayland") << true;
+    QTest::newRow("Kodalin native on Wayland") << false;
+}
+
+void TestSwaySession::picks()
+{
+    QFETCH(bool, xwayland);
+    const QProcessEnvironment environment = kodalinEnvironment(xwayland);
+    if (environment.isEmpty())
+        QSKIP("the test sway session has no XWayland");
+    startKodalin(environment);
+    WlrootsDesktop keyboard; // the user's, typing into whatever has the focus
+
+    // A snippet, found by typing.
+    QVERIFY(WaylandSession::focus(QString::fromLatin1(KodalinHome::targetCaption)));
+    qint64 before = m_target->receivedSize();
+    openPicker(environment);
+    if (QTest::currentTestFailed())
+        return;
+    keyboard.sendKeys(QStringLiteral("gruss"), true);
+    QTest::qWait(300); // the list follows the typing
+    keyboard.sendKeys(QStringLiteral("~"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
+    QCOMPARE(m_target->receivedFrom(before), QStringLiteral("Mit freundlichen Grüßen\nAna €").toUtf8());
+    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+
+    // A page, by its caption.
+    before = m_target->receivedSize();
+    openPicker(environment);
+    if (QTest::currentTestFailed())
+        return;
+    keyboard.sendKeys(QStringLiteral("tab 3"), true);
+    QTest::qWait(300);
+    keyboard.sendKeys(QStringLiteral("~"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
+    QCOMPARE(m_target->receivedFrom(before), QStringLiteral("Third page äöü €\nDim x As Integer").toUtf8());
+    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+
+    // Escape: nothing inserted, back in the target.
+    before = m_target->receivedSize();
+    openPicker(environment);
+    if (QTest::currentTestFailed())
+        return;
+    keyboard.sendKeys(QStringLiteral("{ESC}"), true);
+    QTRY_COMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+    QTRY_VERIFY(windowTitled(m_kodalin.processId(), pickerTitle).isEmpty());
+    QCOMPARE(m_target->receivedSize(), before);
 }
 
 QTEST_MAIN(TestSwaySession)

@@ -81,8 +81,12 @@ QString focusedCaption()
 
 bool focus(const QString &caption)
 {
-    QString pattern = QRegularExpression::escape(caption);
-    const QByteArray reply = swaymsg({QStringLiteral("[title=\"^%1$\"] focus").arg(pattern)});
+    return command(QStringLiteral("[title=\"^%1$\"] focus").arg(QRegularExpression::escape(caption)));
+}
+
+bool command(const QString &command)
+{
+    const QByteArray reply = swaymsg({command});
     return QJsonDocument::fromJson(reply).array().at(0).toObject().value(QLatin1String("success")).toBool();
 }
 

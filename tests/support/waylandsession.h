@@ -22,6 +22,8 @@ QProcessEnvironment xwaylandProgram();
 QString focusedCaption();
 // Focuses the first window with exactly this caption; false if sway did not.
 bool focus(const QString &caption);
+// Runs a command of sway's (as swaymsg does); false if sway refused it.
+bool command(const QString &command);
 // What a program pasting now gets (wl-paste), while this process's event
 // loop runs (we may be the one serving it); offered is false when the
 // clipboard is empty.
