@@ -5,7 +5,9 @@
 // asks it to insert into a native Wayland program; what arrives is compared
 // byte for byte. The Button Bar, kept on top, is a floating window that sway
 // shows on every workspace. "kodalin --pick" opens the picker there with the
-// keyboard; the choice arrives in the native program the user was in.
+// keyboard; the choice arrives in the native program the user was in. The
+// tray icon is an item of the tray on sway's bar, with its menu on the bus;
+// without a tray Kodalin works all the same.
 #include "databasefixture.h"
 #include "kodalinhome.h"
 #include "platform/desktop/wlrootsdesktop.h"
@@ -13,6 +15,11 @@
 #include "targetprocess.h"
 #include "waylandsession.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,6 +76,58 @@ QJsonObject windowTitled(qint64 pid, const QString &caption)
     return {};
 }
 
+// Kodalin's item in the tray (its bus name and object path), once it is there.
+QPair<QString, QString> trayItemOf(qint64 pid)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    ask << QStringLiteral("org.kde.StatusNotifierWatcher") << QStringLiteral("RegisteredStatusNotifierItems");
+    const QDBusMessage answer = bus.call(ask);
+    if (answer.type() != QDBusMessage::ReplyMessage)
+        return {};
+    // Each is the item's bus name and its object path, "NAME/PATH".
+    for (const QString &item : answer.arguments().value(0).value<QDBusVariant>().variant().toStringList()) {
+        const qsizetype slash = item.indexOf(u'/');
+        const QString name = item.left(slash);
+        if (bus.interface()->servicePid(name).value() == pid)
+            return {name, item.mid(slash)};
+    }
+    return {};
+}
+
+// The entries of a flat menu on the bus (com.canonical.dbusmenu), by id:
+// their labels, "-" for a separator.
+QMap<int, QString> menuEntries(const QString &name, const QString &path)
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(name, path, QStringLiteral("com.canonical.dbusmenu"),
+                                                      QStringLiteral("GetLayout"));
+    ask << 0 << -1 << QStringList{QStringLiteral("label"), QStringLiteral("type")};
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(ask);
+    QMap<int, QString> entries;
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().size() != 2)
+        return entries;
+    // (revision, (id, properties, [children as variants of the same]))
+    const QDBusArgument root = answer.arguments().at(1).value<QDBusArgument>();
+    int id = 0;
+    QVariantMap properties;
+    root.beginStructure();
+    root >> id >> properties;
+    root.beginArray();
+    while (!root.atEnd()) {
+        QDBusVariant child;
+        root >> child;
+        const QDBusArgument entry = child.variant().value<QDBusArgument>();
+        entry.beginStructure();
+        entry >> id >> properties;
+        entries.insert(id, properties.value(QStringLiteral("type")).toString() == QLatin1String("separator")
+                               ? QStringLiteral("-")
+                               : properties.value(QStringLiteral("label")).toString());
+    }
+    return entries;
+}
+
 }
 
 class TestSwaySession : public QObject
@@ -81,6 +140,8 @@ private Q_SLOTS:
     void inserts();
     void picks_data();
     void picks();
+    void tray_data();
+    void tray();
 
 private:
     // The session's environment for Kodalin, through XWayland or natively.
@@ -178,23 +239,30 @@ int TestSwaySession::insert(const QString &what, QString *errors)
 void TestSwaySession::inserts_data()
 {
     QTest::addColumn<bool>("xwayland");
+    QTest::addColumn<bool>("tray");
     QTest::addColumn<QString>("what");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("Kodalin through XWayland, page 3") << true << "3"
+    QTest::newRow("Kodalin through XWayland, page 3") << true << true << "3"
                                                       << QStringLiteral("Third page äöü €\nDim x As Integer").toUtf8();
-    QTest::newRow("Kodalin native on Wayland, page 5") << false << "5" << QByteArray("Page 5");
+    QTest::newRow("Kodalin native on Wayland, page 5") << false << true << "5" << QByteArray("Page 5");
+    QTest::newRow("Kodalin without a tray, page 4") << true << false << "4" << QByteArray("Page 4");
 }
 
 void TestSwaySession::inserts()
 {
     QFETCH(bool, xwayland);
+    QFETCH(bool, tray);
     QFETCH(QString, what);
     QFETCH(QByteArray, expected);
 
-    const QProcessEnvironment environment = kodalinEnvironment(xwayland);
+    QProcessEnvironment environment = kodalinEnvironment(xwayland);
     if (environment.isEmpty())
         QSKIP("the test sway session has no XWayland");
+    if (!tray)
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // no bus, so no tray
     startKodalin(environment);
+    if (!tray)
+        QVERIFY(trayItemOf(m_kodalin.processId()).first.isEmpty());
 
     // The bar, on top by the settings: floating, and on every workspace.
     QJsonObject bar;
@@ -293,6 +361,60 @@ void TestSwaySession::picks()
     QTRY_COMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
     QTRY_VERIFY(windowTitled(m_kodalin.processId(), pickerTitle).isEmpty());
     QCOMPARE(m_target->receivedSize(), before);
+}
+
+void TestSwaySession::tray_data()
+{
+    picks_data();
+}
+
+void TestSwaySession::tray()
+{
+    QFETCH(bool, xwayland);
+    if (!WaylandSession::hasTray())
+        QSKIP("the test sway session has no tray (dbus-daemon is not installed)");
+    const QProcessEnvironment environment = kodalinEnvironment(xwayland);
+    if (environment.isEmpty())
+        QSKIP("the test sway session has no XWayland");
+    startKodalin(environment);
+
+    // In the tray on sway's bar, with its menu.
+    QPair<QString, QString> item;
+    QTRY_VERIFY_WITH_TIMEOUT(!(item = trayItemOf(m_kodalin.processId())).first.isEmpty(), 10000);
+    QDBusMessage ask = QDBusMessage::createMethodCall(item.first, item.second,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    ask << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Menu");
+    const QString menu = QDBusConnection::sessionBus()
+                             .call(ask)
+                             .arguments()
+                             .value(0)
+                             .value<QDBusVariant>()
+                             .variant()
+                             .value<QDBusObjectPath>()
+                             .path();
+    QVERIFY2(menu.startsWith(u'/') && menu != QLatin1String("/NO_DBUSMENU"), qPrintable(menu));
+    const QMap<int, QString> entries = menuEntries(item.first, menu);
+    QCOMPARE(entries.values(), QStringList({"Open Kodalin", "Stay on top", "-", "Open Set-up Screen",
+                                            "Pick and Insert...", "-", "Exit Kodalin"}));
+
+    // A click on "Pick and Insert..." as the tray shows it: the picker
+    // opens with the keyboard, the choice goes where the user was.
+    QVERIFY(WaylandSession::focus(QString::fromLatin1(KodalinHome::targetCaption)));
+    QDBusMessage click = QDBusMessage::createMethodCall(item.first, menu, QStringLiteral("com.canonical.dbusmenu"),
+                                                        QStringLiteral("Event"));
+    click << entries.key(QStringLiteral("Pick and Insert...")) << QStringLiteral("clicked")
+          << QVariant::fromValue(QDBusVariant(QString())) << 0u;
+    QCOMPARE(QDBusConnection::sessionBus().call(click).type(), QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(WaylandSession::focusedCaption(), pickerTitle, 10000);
+    WlrootsDesktop keyboard;
+    const qint64 before = m_target->receivedSize();
+    keyboard.sendKeys(QStringLiteral("tab 5"), true);
+    QTest::qWait(300); // the list follows the typing
+    keyboard.sendKeys(QStringLiteral("~"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
+    QCOMPARE(m_target->receivedFrom(before), QByteArray("Page 5"));
+    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
 }
 
 QTEST_MAIN(TestSwaySession)

@@ -52,7 +52,17 @@ bool enter(QString *why)
     qputenv("WAYLAND_DISPLAY", display);
     qputenv("SWAYSOCK", socket);
     qunsetenv("DISPLAY");
+    // The session's own bus, or none: never the bus of the desktop the tests run on.
+    if (hasTray())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", qgetenv("KODALIN_TEST_SESSION_BUS"));
+    else
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     return true;
+}
+
+bool hasTray()
+{
+    return !qEnvironmentVariableIsEmpty("KODALIN_TEST_SESSION_BUS");
 }
 
 QProcessEnvironment nativeProgram()

@@ -10,10 +10,13 @@
 // program on it, and sway's own view of it through swaymsg and wl-paste.
 namespace WaylandSession {
 
-// Points WAYLAND_DISPLAY and SWAYSOCK at the test session and drops DISPLAY,
-// as in a sway session without XWayland; false, with the reason, when there
-// is none.
+// Points WAYLAND_DISPLAY, SWAYSOCK and DBUS_SESSION_BUS_ADDRESS at the test
+// session and drops DISPLAY, as in a sway session without XWayland; false,
+// with the reason, when there is none.
 bool enter(QString *why);
+// Whether the session's bar has a tray (a StatusNotifierItem host on its
+// session bus).
+bool hasTray();
 // For a Qt program running natively on Wayland in it.
 QProcessEnvironment nativeProgram();
 // For a Qt program running through its XWayland; empty when that has none.
