@@ -270,8 +270,10 @@ void Program::wireMainWindow(MainWindow *window)
             m_bar->applyLayout(horizontal);
     });
     connect(window, &MainWindow::savePositionClicked, this, [this] {
-        if (m_bar)
+        if (m_bar) {
+            m_bar->recordPositionFromSource(); // where the window system shows it now
             m_bar->copyRecordedToSaved();
+        }
     });
     connect(window, &MainWindow::destinationChanged, this, [this](const QString &name) {
         if (m_bar)
@@ -332,8 +334,17 @@ void Program::connectButtonBar()
             // Queued: the bar is drawn first.
             QMetaObject::invokeMethod(this, &Program::continueStart, Qt::QueuedConnection);
         }
-        if (QWindow *window = bar->windowHandle())
+        if (QWindow *window = bar->windowHandle()) {
             m_seams.desktop.setOnAllWorkspaces(window->winId(), bar->isOnTop());
+            // Where the window system places windows itself (sway), it
+            // puts the bar where the user left it.
+            m_seams.desktop.placeOwnWindow(window->winId(), bar->recordedPixelPosition());
+        }
+    });
+    bar->setPositionSource([this, bar]() -> std::optional<QPoint> {
+        if (QWindow *window = bar->windowHandle())
+            return m_seams.desktop.ownWindowPosition(window->winId());
+        return std::nullopt;
     });
     connect(bar, &ButtonBar::setupRequested, this, &Program::goSetup);
     connect(bar, &ButtonBar::pickerRequested, this, &Program::openPicker);

@@ -27,6 +27,7 @@
 #include <QLocalSocket>
 #include <QPoint>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 
 #include <functional>
@@ -142,6 +143,8 @@ private Q_SLOTS:
     void picks();
     void tray_data();
     void tray();
+    void barComesBack_data();
+    void barComesBack();
 
 private:
     // The session's environment for Kodalin, through XWayland or natively.
@@ -415,6 +418,42 @@ void TestSwaySession::tray()
     QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
     QCOMPARE(m_target->receivedFrom(before), QByteArray("Page 5"));
     QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+}
+
+void TestSwaySession::barComesBack_data()
+{
+    picks_data();
+}
+
+void TestSwaySession::barComesBack()
+{
+    QFETCH(bool, xwayland);
+    const QProcessEnvironment environment = kodalinEnvironment(xwayland);
+    if (environment.isEmpty())
+        QSKIP("the test sway session has no XWayland");
+    // Where the user left it last time (in twips, 15 to the pixel); sway
+    // would centre it.
+    const QPoint left(300, 400);
+    {
+        QSettings settings(m_home.config() + "/Kodalin/Kodalin.ini", QSettings::IniFormat);
+        settings.setValue("Preferences/OpenLeft", QString::number(left.x() * 15));
+        settings.setValue("Preferences/OpenTop", QString::number(left.y() * 15));
+    }
+    startKodalin(environment);
+    QPoint shown;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        [&] {
+            for (const QJsonObject &window : windowsOf(m_kodalin.processId())) {
+                if (window.value(QLatin1String("sticky")).toBool()) {
+                    const QJsonObject rect = window.value(QLatin1String("rect")).toObject();
+                    const QJsonObject content = window.value(QLatin1String("window_rect")).toObject();
+                    shown = QPoint(rect.value(QLatin1String("x")).toInt() + content.value(QLatin1String("x")).toInt(),
+                                   rect.value(QLatin1String("y")).toInt() + content.value(QLatin1String("y")).toInt());
+                }
+            }
+            return shown;
+        }(),
+        left, 10000);
 }
 
 QTEST_MAIN(TestSwaySession)
