@@ -435,7 +435,7 @@ bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::MouseMove && watched == m_background && !m_positionFromSource) {
         recordPosition();
-    } else if (event->type() == QEvent::Enter && watched == m_background && m_positionSource) {
+    } else if (event->type() == QEvent::Enter && watched == m_background && m_positionFromSource) {
         // The pointer is back over the bar after the window system moved
         // it (it takes the pointer while the bar is dragged).
         recordPosition();
