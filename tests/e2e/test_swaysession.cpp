@@ -154,6 +154,9 @@ private:
     // Runs "kodalin --pick" as a key binding of sway's would, and waits
     // until the picker has the keyboard.
     void openPicker(const QProcessEnvironment &environment);
+    // Types into the open picker and presses Enter: the choice arrives
+    // whole in the target, which has the focus again.
+    void pickInto(WlrootsDesktop &keyboard, const QString &typed, const QByteArray &expected);
 
     KodalinHome m_home;
     std::unique_ptr<TargetProcess> m_target;
@@ -167,13 +170,11 @@ void TestSwaySession::initTestCase()
     if (!WaylandSession::enter(&why))
         QSKIP(qPrintable(why));
     QVERIFY(m_home.create());
-    QVERIFY(DatabaseFixture::execute(
-        m_home.data() + "/kodalin.mdb",
-        "CREATE TABLE Code (ID INTEGER PRIMARY KEY, Function1 TEXT, Function2 TEXT, Function3 TEXT, Function4 TEXT, "
-        "Location TEXT, ProgramCode TEXT);"
-        "INSERT INTO Code (Function1, ProgramCode) VALUES ('Header', '// Copyright');"
-        "INSERT INTO Code (Function1, ProgramCode) VALUES ('Signature', 'Mit freundlichen Grüßen' || char(13, 10) || "
-        "'Ana €');"));
+    DatabaseFixture::createSnippetFile(m_home.data() + "/kodalin.mdb",
+                                       {{"Header", "", "// Copyright"},
+                                        {"Signature", "", QStringLiteral("Mit freundlichen Grüßen\r\nAna €")}});
+    if (QTest::currentTestFailed())
+        return;
     // A sway session's environment; Kodalin picks its own platform in it.
     m_env = m_home.environment(QProcessEnvironment::systemEnvironment());
     m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -314,6 +315,17 @@ void TestSwaySession::openPicker(const QProcessEnvironment &environment)
     QCOMPARE(picker.value(QLatin1String("type")).toString(), QStringLiteral("floating_con"));
 }
 
+void TestSwaySession::pickInto(WlrootsDesktop &keyboard, const QString &typed, const QByteArray &expected)
+{
+    const qint64 before = m_target->receivedSize();
+    keyboard.sendKeys(typed, true);
+    QTest::qWait(300); // the list follows the typing
+    keyboard.sendKeys(QStringLiteral("~"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
+    QCOMPARE(m_target->receivedFrom(before), expected);
+    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+}
+
 void TestSwaySession::picks_data()
 {
     QTest::addColumn<bool>("xwayland");
@@ -332,31 +344,23 @@ void TestSwaySession::picks()
 
     // A snippet, found by typing.
     QVERIFY(WaylandSession::focus(QString::fromLatin1(KodalinHome::targetCaption)));
-    qint64 before = m_target->receivedSize();
     openPicker(environment);
     if (QTest::currentTestFailed())
         return;
-    keyboard.sendKeys(QStringLiteral("gruss"), true);
-    QTest::qWait(300); // the list follows the typing
-    keyboard.sendKeys(QStringLiteral("~"), true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
-    QCOMPARE(m_target->receivedFrom(before), QStringLiteral("Mit freundlichen Grüßen\nAna €").toUtf8());
-    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+    pickInto(keyboard, QStringLiteral("gruss"), QStringLiteral("Mit freundlichen Grüßen\nAna €").toUtf8());
+    if (QTest::currentTestFailed())
+        return;
 
     // A page, by its caption.
-    before = m_target->receivedSize();
     openPicker(environment);
     if (QTest::currentTestFailed())
         return;
-    keyboard.sendKeys(QStringLiteral("tab 3"), true);
-    QTest::qWait(300);
-    keyboard.sendKeys(QStringLiteral("~"), true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
-    QCOMPARE(m_target->receivedFrom(before), QStringLiteral("Third page äöü €\nDim x As Integer").toUtf8());
-    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+    pickInto(keyboard, QStringLiteral("tab 3"), QStringLiteral("Third page äöü €\nDim x As Integer").toUtf8());
+    if (QTest::currentTestFailed())
+        return;
 
     // Escape: nothing inserted, back in the target.
-    before = m_target->receivedSize();
+    const qint64 before = m_target->receivedSize();
     openPicker(environment);
     if (QTest::currentTestFailed())
         return;
@@ -411,13 +415,7 @@ void TestSwaySession::tray()
     QCOMPARE(QDBusConnection::sessionBus().call(click).type(), QDBusMessage::ReplyMessage);
     QTRY_COMPARE_WITH_TIMEOUT(WaylandSession::focusedCaption(), pickerTitle, 10000);
     WlrootsDesktop keyboard;
-    const qint64 before = m_target->receivedSize();
-    keyboard.sendKeys(QStringLiteral("tab 5"), true);
-    QTest::qWait(300); // the list follows the typing
-    keyboard.sendKeys(QStringLiteral("~"), true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_target->receivedSize() > before, 20000);
-    QCOMPARE(m_target->receivedFrom(before), QByteArray("Page 5"));
-    QCOMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
+    pickInto(keyboard, QStringLiteral("tab 5"), QByteArray("Page 5"));
 }
 
 void TestSwaySession::barComesBack_data()
