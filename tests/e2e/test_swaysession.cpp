@@ -444,9 +444,7 @@ void TestSwaySession::barComesBack()
             for (const QJsonObject &window : windowsOf(m_kodalin.processId())) {
                 if (window.value(QLatin1String("sticky")).toBool()) {
                     const QJsonObject rect = window.value(QLatin1String("rect")).toObject();
-                    const QJsonObject content = window.value(QLatin1String("window_rect")).toObject();
-                    shown = QPoint(rect.value(QLatin1String("x")).toInt() + content.value(QLatin1String("x")).toInt(),
-                                   rect.value(QLatin1String("y")).toInt() + content.value(QLatin1String("y")).toInt());
+                    shown = QPoint(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt());
                 }
             }
             return shown;

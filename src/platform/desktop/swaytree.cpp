@@ -48,12 +48,8 @@ SwayTree::Window SwayTree::window(const QJsonObject &node)
     window.pid = node.value(QLatin1String("pid")).toInteger();
     window.x11Window = static_cast<WindowId>(node.value(QLatin1String("window")).toInteger());
     window.focused = node.value(QLatin1String("focused")).toBool();
-    // The container's rectangle includes the border sway draws; the
-    // window's own rectangle lies within it.
     const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
-    const QJsonObject content = node.value(QLatin1String("window_rect")).toObject();
-    window.position = QPoint(rect.value(QLatin1String("x")).toInt() + content.value(QLatin1String("x")).toInt(),
-                             rect.value(QLatin1String("y")).toInt() + content.value(QLatin1String("y")).toInt());
+    window.position = QPoint(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt());
     return window;
 }
 

@@ -475,10 +475,10 @@ bool WlrootsDesktop::setOnAllWorkspaces(WindowId window, bool all)
 
 bool WlrootsDesktop::placeOwnWindow(WindowId window, std::optional<QPoint> topLeft)
 {
-    // sway moves a container by its outer corner; our windows have no
-    // border of sway's (they draw their own frame, or none). Without a
-    // position: where the pointer is, as sway knows it; a Wayland program
-    // learns where the pointer is only while it is over one of its windows.
+    // The corner is the container's, sway's border included, as Qt's move()
+    // places a window's frame. Without a position: where the pointer is, as
+    // sway knows it; a Wayland program learns where the pointer is only
+    // while it is over one of its windows.
     const QString where = topLeft ? QStringLiteral("absolute position %1 %2").arg(topLeft->x()).arg(topLeft->y())
                                   : QStringLiteral("position cursor");
     return commandOwnWindow(window, QStringLiteral("floating enable, move %1").arg(where), QStringLiteral("Move"));

@@ -73,7 +73,7 @@ void TestSwayTree::readsTheFields()
     QCOMPARE(windows.first().pid, qint64(300));
     QCOMPARE(windows.first().x11Window, WindowId(4194310));
     QVERIFY(windows.first().focused);
-    QCOMPARE(windows.first().position, QPoint(302, 225)); // inside sway's title bar and border
+    QCOMPARE(windows.first().position, QPoint(300, 200)); // with sway's title bar and border
     QCOMPARE(windows.at(1).x11Window, WindowId(0)); // native
     QCOMPARE(windows.at(2).caption, QString());       // untitled
 }
