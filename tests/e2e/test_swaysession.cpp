@@ -141,6 +141,7 @@ private Q_SLOTS:
     void inserts();
     void picks_data();
     void picks();
+    void pickStartsKodalin();
     void tray_data();
     void tray();
     void barComesBack_data();
@@ -149,7 +150,7 @@ private Q_SLOTS:
 private:
     // The session's environment for Kodalin, through XWayland or natively.
     QProcessEnvironment kodalinEnvironment(bool xwayland);
-    void startKodalin(const QProcessEnvironment &environment);
+    void startKodalin(const QProcessEnvironment &environment, const QStringList &options = {});
     int insert(const QString &what, QString *errors);
     // Runs "kodalin --pick" as a key binding of sway's would, and waits
     // until the picker has the keyboard.
@@ -204,11 +205,11 @@ QProcessEnvironment TestSwaySession::kodalinEnvironment(bool xwayland)
     return environment;
 }
 
-void TestSwaySession::startKodalin(const QProcessEnvironment &environment)
+void TestSwaySession::startKodalin(const QProcessEnvironment &environment, const QStringList &options)
 {
     m_kodalin.setProcessEnvironment(environment);
     m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_kodalin.start(program(), {QStringLiteral("--data-dir"), m_home.data()});
+    m_kodalin.start(program(), options + QStringList{QStringLiteral("--data-dir"), m_home.data()});
     QVERIFY(m_kodalin.waitForStarted());
     // It asks which database to load (Enter: the default one), and is ready
     // once it answers on its socket, after the splash. The box is answered
@@ -368,6 +369,19 @@ void TestSwaySession::picks()
     QTRY_COMPARE(WaylandSession::focusedCaption(), QString::fromLatin1(KodalinHome::targetCaption));
     QTRY_VERIFY(windowTitled(m_kodalin.processId(), pickerTitle).isEmpty());
     QCOMPARE(m_target->receivedSize(), before);
+}
+
+void TestSwaySession::pickStartsKodalin()
+{
+    // The key binding pressed while Kodalin is not running: it starts, with the picker.
+    const QProcessEnvironment environment = kodalinEnvironment(true);
+    if (environment.isEmpty())
+        QSKIP("the test sway session has no XWayland");
+    QVERIFY(WaylandSession::focus(QString::fromLatin1(KodalinHome::targetCaption)));
+    startKodalin(environment, {QStringLiteral("--pick")});
+    QTRY_COMPARE_WITH_TIMEOUT(WaylandSession::focusedCaption(), pickerTitle, 20000);
+    WlrootsDesktop keyboard;
+    pickInto(keyboard, QStringLiteral("gruss"), QStringLiteral("Mit freundlichen Grüßen\nAna €").toUtf8());
 }
 
 void TestSwaySession::tray_data()
