@@ -4,7 +4,7 @@
 // natively on Wayland. "kodalin --insert" (what a sway key binding runs)
 // asks it to insert into a native Wayland program; what arrives is compared
 // byte for byte. The Button Bar, kept on top, is a floating window that sway
-// shows on every workspace. "kodalin --pick" opens the picker there with the
+// shows on every workspace, where the user left it. "kodalin --pick" opens the picker there with the
 // keyboard; the choice arrives in the native program the user was in. The
 // tray icon is an item of the tray on sway's bar, with its menu on the bus;
 // without a tray Kodalin works all the same.
