@@ -40,6 +40,8 @@ tests=(
     # root in), Qt programs native on Wayland, wl-paste to read the clipboard;
     # wl-copy and wtype for the sway benchmark's shell pipeline
     sway xwayland x11-xserver-utils qt6-wayland wl-clipboard wtype
+    # its session bus, for the tray on sway's bar; gdbus to ask it
+    dbus-daemon libglib2.0-bin
     # reference readers for RTF and printed PDF
     unrtf poppler-utils
     # checks of the package, the man page, the metainfo and the launcher

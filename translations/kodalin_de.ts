@@ -3001,6 +3001,10 @@ wirklich reparieren?</translation>
         <source>The window (sway container %1) that was active last has been closed.</source>
         <translation>Das zuletzt aktive Fenster (sway-Container %1) ist geschlossen worden.</translation>
     </message>
+    <message>
+        <source>sway did not activate Kodalin&apos;s window &quot;%1&quot;.</source>
+        <translation>sway hat Kodalins Fenster „%1“ nicht aktiviert.</translation>
+    </message>
 </context>
 <context>
     <name>X11Desktop</name>

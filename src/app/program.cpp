@@ -287,8 +287,10 @@ void Program::wireMainWindow(MainWindow *window)
             m_bar->applyLayout(horizontal);
     });
     connect(window, &MainWindow::savePositionClicked, this, [this] {
-        if (m_bar)
+        if (m_bar) {
+            m_bar->recordPositionFromSource(); // where the window system shows it now
             m_bar->copyRecordedToSaved();
+        }
     });
     connect(window, &MainWindow::destinationChanged, this, [this](const QString &name) {
         if (m_bar)
@@ -349,8 +351,17 @@ void Program::connectButtonBar()
             // Queued: the bar is drawn first.
             QMetaObject::invokeMethod(this, &Program::continueStart, Qt::QueuedConnection);
         }
-        if (QWindow *window = bar->windowHandle())
+        if (QWindow *window = bar->windowHandle()) {
             m_seams.desktop.setOnAllWorkspaces(window->winId(), bar->isOnTop());
+            // Where the window system places windows itself (sway), it
+            // puts the bar where the user left it.
+            m_seams.desktop.placeOwnWindow(window->winId(), bar->recordedPixelPosition());
+        }
+    });
+    bar->setPositionSource([this, bar]() -> std::optional<QPoint> {
+        if (QWindow *window = bar->windowHandle())
+            return m_seams.desktop.ownWindowPosition(window->winId());
+        return std::nullopt;
     });
     // The bar is usable while the main window loads (and asks which
     // database to open); what needs that window waits until it has loaded.
@@ -482,6 +493,9 @@ void Program::openPicker()
         });
     }
     m_picker->openAt(QCursor::pos());
+    // Where the window system places windows itself (sway), it puts the
+    // picker at the pointer, which only it knows there.
+    m_seams.desktop.placeOwnWindow(m_picker->winId(), std::nullopt);
     // Asked of the window manager as for a target: a request of the
     // picker's own, after a hotkey that went to another program, could be
     // refused as focus stealing, and the typing would go elsewhere.

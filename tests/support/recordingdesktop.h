@@ -96,8 +96,22 @@ public:
         calls << QStringLiteral("workspaces:%1,%2").arg(window).arg(all ? QStringLiteral("all") : QStringLiteral("one"));
         return true;
     }
+    bool placeOwnWindow(WindowId window, std::optional<QPoint> topLeft) override
+    {
+        Q_UNUSED(window);
+        calls << (topLeft ? QStringLiteral("place:%1,%2").arg(topLeft->x()).arg(topLeft->y())
+                          : QStringLiteral("place:pointer"));
+        return placesWindows;
+    }
+    std::optional<QPoint> ownWindowPosition(WindowId window) override
+    {
+        Q_UNUSED(window);
+        return shownAt;
+    }
     bool isBusy() const override { return busy; }
 
+    bool placesWindows = false;         // as sway: the program's own moves do not count
+    std::optional<QPoint> shownAt;      // where that shows our windows
     Availability availability{true, QString()};
     QStringList windows;  // captions of the open windows, ids 1, 2, ...
     QList<qint64> processes; // the process of each window, by the same index

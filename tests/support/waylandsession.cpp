@@ -52,7 +52,17 @@ bool enter(QString *why)
     qputenv("WAYLAND_DISPLAY", display);
     qputenv("SWAYSOCK", socket);
     qunsetenv("DISPLAY");
+    // The session's own bus, or none: never the bus of the desktop the tests run on.
+    if (hasTray())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", qgetenv("KODALIN_TEST_SESSION_BUS"));
+    else
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     return true;
+}
+
+bool hasTray()
+{
+    return !qEnvironmentVariableIsEmpty("KODALIN_TEST_SESSION_BUS");
 }
 
 QProcessEnvironment nativeProgram()
@@ -81,8 +91,12 @@ QString focusedCaption()
 
 bool focus(const QString &caption)
 {
-    QString pattern = QRegularExpression::escape(caption);
-    const QByteArray reply = swaymsg({QStringLiteral("[title=\"^%1$\"] focus").arg(pattern)});
+    return command(QStringLiteral("[title=\"^%1$\"] focus").arg(QRegularExpression::escape(caption)));
+}
+
+bool command(const QString &command)
+{
+    const QByteArray reply = swaymsg({command});
     return QJsonDocument::fromJson(reply).array().at(0).toObject().value(QLatin1String("success")).toBool();
 }
 

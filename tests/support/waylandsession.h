@@ -10,10 +10,13 @@
 // program on it, and sway's own view of it through swaymsg and wl-paste.
 namespace WaylandSession {
 
-// Points WAYLAND_DISPLAY and SWAYSOCK at the test session and drops DISPLAY,
-// as in a sway session without XWayland; false, with the reason, when there
-// is none.
+// Points WAYLAND_DISPLAY, SWAYSOCK and DBUS_SESSION_BUS_ADDRESS at the test
+// session and drops DISPLAY, as in a sway session without XWayland; false,
+// with the reason, when there is none.
 bool enter(QString *why);
+// Whether the session's bar has a tray (a StatusNotifierItem host on its
+// session bus).
+bool hasTray();
 // For a Qt program running natively on Wayland in it.
 QProcessEnvironment nativeProgram();
 // For a Qt program running through its XWayland; empty when that has none.
@@ -22,6 +25,8 @@ QProcessEnvironment xwaylandProgram();
 QString focusedCaption();
 // Focuses the first window with exactly this caption; false if sway did not.
 bool focus(const QString &caption);
+// Runs a command of sway's (as swaymsg does); false if sway refused it.
+bool command(const QString &command);
 // What a program pasting now gets (wl-paste), while this process's event
 // loop runs (we may be the one serving it); offered is false when the
 // clipboard is empty.

@@ -360,12 +360,33 @@ void ButtonBar::forceToTop()
 
 void ButtonBar::moveToRecordedPosition()
 {
-    move(Twips::toPixels(m_recordedPosition.x()), Twips::toPixels(m_recordedPosition.y()));
+    move(recordedPixelPosition());
+}
+
+QPoint ButtonBar::recordedPixelPosition() const
+{
+    return QPoint(Twips::toPixels(m_recordedPosition.x()), Twips::toPixels(m_recordedPosition.y()));
 }
 
 void ButtonBar::recordPosition()
 {
-    m_recordedPosition = QPoint(Twips::fromPixels(x()), Twips::fromPixels(y()));
+    if (!recordPositionFromSource())
+        recordPositionAt(pos());
+}
+
+bool ButtonBar::recordPositionFromSource()
+{
+    const std::optional<QPoint> shown = m_positionSource ? m_positionSource() : std::nullopt;
+    if (!shown)
+        return false;
+    m_positionFromSource = true;
+    recordPositionAt(*shown);
+    return true;
+}
+
+void ButtonBar::recordPositionAt(const QPoint &shown)
+{
+    m_recordedPosition = QPoint(Twips::fromPixels(shown.x()), Twips::fromPixels(shown.y()));
     if (!m_savePositionTicked || !m_savePositionTicked())
         return;
     if (m_recordedPosition.x() != m_savedPosition.x())
@@ -412,7 +433,11 @@ bool ButtonBar::eventFilter(QObject *watched, QEvent *event)
             Q_EMIT templateClicked();
             return true;
         }
-    } else if (event->type() == QEvent::MouseMove && watched == m_background) {
+    } else if (event->type() == QEvent::MouseMove && watched == m_background && !m_positionFromSource) {
+        recordPosition();
+    } else if (event->type() == QEvent::Enter && watched == m_background && m_positionFromSource) {
+        // The pointer is back over the bar after the window system moved
+        // it (it takes the pointer while the bar is dragged).
         recordPosition();
     } else if (event->type() == QEvent::Resize && watched == m_background) {
         fitToHeight();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ChangeTracker;
 class EventSwitches;
@@ -59,9 +60,17 @@ public:
     QPoint savedPosition() const { return m_savedPosition; }
     void copyRecordedToSaved() { m_savedPosition = m_recordedPosition; }
     void moveToRecordedPosition();
+    // The recorded position in pixels: where the bar goes.
+    QPoint recordedPixelPosition() const;
     // Records where the bar is; counts a change for each edge that left the
     // saved position while the "Save Pos?" box is ticked.
     void recordPosition();
+    // Where the window system shows the bar, for a desktop where the bar
+    // cannot learn it itself (sway moves a native Wayland window without
+    // telling it where to); none: the bar's own position.
+    void setPositionSource(std::function<std::optional<QPoint>()> source) { m_positionSource = std::move(source); }
+    // Records the position the source tells, if it tells one.
+    bool recordPositionFromSource();
 
     void setSavePositionTicked(std::function<bool()> ticked) { m_savePositionTicked = std::move(ticked); }
     // Decides whether a close request ends the program (true) or is refused.
@@ -99,6 +108,7 @@ private:
     void fitToHeight();
     // 600 x 360 twips, larger where a caption needs more room.
     QSize pageButtonSize() const;
+    void recordPositionAt(const QPoint &shown);
     void createTray();
     void onTrayMenuClick(int index, const QString &key);
 
@@ -119,5 +129,7 @@ private:
     QPoint m_recordedPosition{100, 100};
     QPoint m_savedPosition{100, 100};
     std::function<bool()> m_savePositionTicked;
+    std::function<std::optional<QPoint>()> m_positionSource;
+    bool m_positionFromSource = false; // the source has answered: mouse moves do not move the bar
     std::function<bool()> m_closeHandler;
 };

@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
@@ -28,7 +32,13 @@ SysTray::SysTray(QObject *parent)
     m_icon->setIcon(m_iconHandle);
     m_icon->setToolTip(m_model.toolTip());
     // No context menu on the tray icon itself: a right click is reported as
-    // an event and the owner decides whether to call ShowMenu.
+    // an event and the owner decides whether to call ShowMenu. A
+    // StatusNotifierItem host (the trays of Wayland desktops: swaybar,
+    // waybar, KDE's) is different: Qt's icon there is an item on the session
+    // bus, and hosts that show menus themselves take the menu from there
+    // (and then send no right click); the others send the right click.
+    if (hasStatusNotifierHost())
+        m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this, &SysTray::onActivated);
     // Qt's tray forwards a resting mouse to the icon object as a ToolTip event.
     m_icon->installEventFilter(this);
@@ -117,6 +127,23 @@ void SysTray::ShowMenu()
 bool SysTray::isTrayAvailable()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool SysTray::hasStatusNotifierHost()
+{
+    // Qt asks the same when it makes its icon, and then puts it on the bus
+    // instead of into an X11 tray.
+    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher))
+        return false;
+    QDBusMessage ask = QDBusMessage::createMethodCall(watcher, QStringLiteral("/StatusNotifierWatcher"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    ask << watcher << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage answer = bus.call(ask, QDBus::Block, 2000);
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty()
+           && answer.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
 bool SysTray::isIconInTray() const

@@ -58,6 +58,9 @@ public:
 
     // Whether the desktop runs a tray host right now.
     static bool isTrayAvailable();
+    // Whether the tray host is a StatusNotifierItem host on the session bus
+    // (not an X11 tray).
+    static bool hasStatusNotifierHost();
     // Whether the icon really sits in a tray (a host runs and took it).
     bool isIconInTray() const;
 

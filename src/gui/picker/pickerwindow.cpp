@@ -49,7 +49,9 @@ PickerWindow::PickerWindow(Lister lister, QWidget *parent)
     layout->addWidget(m_box);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_count);
-    resize(460, 380);
+    // Of one size: a window manager that tiles (sway) floats such a window
+    // above the others instead of giving it a tile beside them.
+    setFixedSize(460, 380);
 
     m_pause.setSingleShot(true);
     m_pause.setInterval(0);

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 // An X11 window id (0: none).
 using WindowId = quint64;
@@ -71,7 +74,9 @@ public:
     // Its caption, empty when it has gone.
     virtual QString windowCaption(WindowId window) = 0;
     // Brings that window to the foreground with the keyboard focus, as
-    // appActivate does; error 5 when it has gone.
+    // appActivate does; error 5 when it has gone. One of our own windows
+    // (its QWindow's id) may be asked for too, as soon as it is shown; the
+    // call may return before the window system has done it.
     virtual void activateWindow(WindowId window) = 0;
 
     // The top-level window whose caption is exactly (case-sensitive) the
@@ -99,6 +104,26 @@ public:
     // Shows one of our own windows on every workspace, or only on the shown
     // one again; false when there is nothing to do it with.
     virtual bool setOnAllWorkspaces(WindowId window, bool all) = 0;
+    // Places one of our own windows, floating above the others, where the
+    // window system does not let a program place its windows itself (sway
+    // centres every new floating window, whatever position it asked for):
+    // its top left corner at `topLeft` in the desktop's coordinates, or,
+    // with none given, centred on the pointer. False where the program's own
+    // move places its windows (X11), or when nothing can do it.
+    virtual bool placeOwnWindow(WindowId window, std::optional<QPoint> topLeft)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(topLeft);
+        return false;
+    }
+    // Where the window system shows one of our own windows (top left
+    // corner), when the program cannot learn it from its own window (sway,
+    // natively on Wayland); none where it can (X11) or when nothing can tell.
+    virtual std::optional<QPoint> ownWindowPosition(WindowId window)
+    {
+        Q_UNUSED(window);
+        return std::nullopt;
+    }
 
     // True while sendKeys waits for the target; every other call made
     // meanwhile (from events the wait lets through) fails with error 7003.

@@ -48,6 +48,8 @@ SwayTree::Window SwayTree::window(const QJsonObject &node)
     window.pid = node.value(QLatin1String("pid")).toInteger();
     window.x11Window = static_cast<WindowId>(node.value(QLatin1String("window")).toInteger());
     window.focused = node.value(QLatin1String("focused")).toBool();
+    const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
+    window.position = QPoint(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt());
     return window;
 }
 

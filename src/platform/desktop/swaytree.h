@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 // The programs' windows in sway's layout tree (the answer to GET_TREE):
@@ -21,6 +22,8 @@ public:
         qint64 pid = 0;        // the program's process
         WindowId x11Window = 0; // its X11 window under XWayland, else 0
         bool focused = false;
+        QPoint position;       // its top left corner, sway's border and title bar included (as
+                               // Qt's pos() includes a frame), in the layout's coordinates
     };
 
     // The window a container node (in the tree or in a window event) describes.

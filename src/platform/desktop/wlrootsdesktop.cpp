@@ -111,11 +111,12 @@ void WlrootsDesktop::onEvent(quint32 type, const QJsonObject &event)
         if (m_onFocus)
             m_onFocus(window.id);
     } else if (change == QLatin1String("new") || change == QLatin1String("title")) {
-        for (qsizetype i = 0; i < m_stickyPending.size(); ++i) {
-            if (isWindowOf(window, m_stickyPending[i])) {
-                makeSticky(window.id, m_stickyPending.takeAt(i).all);
-                break;
-            }
+        // In the order asked for: placed before being focused, say.
+        for (qsizetype i = 0; i < m_pending.size();) {
+            if (isWindowOf(window, m_pending.at(i)))
+                runFor(window.id, m_pending.takeAt(i).command);
+            else
+                ++i;
         }
     }
 }
@@ -365,6 +366,17 @@ void WlrootsDesktop::activateWindow(WindowId window)
 {
     DesktopFailure::refuseWhileBusy(m_busy, "AppActivate");
     const QString source = QStringLiteral("AppActivate");
+    if (ownQtWindow(window)) {
+        // Ours, maybe just shown: sway focuses it once it has it. Without
+        // waiting, as keys and clicks that come meanwhile are its own.
+        requireSession(source);
+        if (!commandOwnWindow(window, QStringLiteral("focus"), source)) {
+            const QString what = WlrootsDesktop::tr("sway did not activate Kodalin's window \"%1\".")
+                                     .arg(ownQtWindow(window)->title());
+            DesktopFailure::raise(DesktopError::ActivationFailed, what, source);
+        }
+        return;
+    }
     const SwayTree::Window listed = windowById(window, source);
     if (!listed.id) {
         throw RuntimeError(ErrorNumber::InvalidCall,
@@ -396,42 +408,92 @@ bool WlrootsDesktop::closeWindow(WindowId window)
     return window && failure().isEmpty() && m_ipc->command(QStringLiteral("[con_id=%1] kill").arg(window)).isEmpty();
 }
 
-bool WlrootsDesktop::isWindowOf(const SwayTree::Window &listed, const StickyRequest &request) const
+QWindow *WlrootsDesktop::ownQtWindow(WindowId window)
+{
+    for (QWindow *own : QGuiApplication::topLevelWindows()) {
+        if (window && own->handle() && own->winId() == window)
+            return own;
+    }
+    return nullptr;
+}
+
+bool WlrootsDesktop::isWindowOf(const SwayTree::Window &listed, const OwnWindowRequest &request) const
 {
     if (!isOwn(listed))
         return false;
     return listed.x11Window ? listed.x11Window == request.qtWindow : listed.caption == request.title;
 }
 
-bool WlrootsDesktop::makeSticky(WindowId window, bool all)
+SwayTree::Window WlrootsDesktop::containerOf(WindowId qtWindow, const QString &source)
 {
-    // sway keeps only floating windows on every workspace ("sticky"); the bar is one.
-    const QLatin1String state = all ? QLatin1String("enable") : QLatin1String("disable");
-    const QString refused = m_ipc->command(QStringLiteral("[con_id=%1] sticky %2").arg(window).arg(state));
+    const QWindow *own = ownQtWindow(qtWindow);
+    if (!own)
+        return {};
+    const OwnWindowRequest request{qtWindow, own->title(), {}};
+    for (const SwayTree::Window &listed : windows(source)) {
+        if (isWindowOf(listed, request))
+            return listed;
+    }
+    return {};
+}
+
+bool WlrootsDesktop::runFor(WindowId container, const QString &command)
+{
+    const QString refused = m_ipc->command(QStringLiteral("[con_id=%1] %2").arg(container).arg(command));
     if (!refused.isEmpty())
-        qCWarning(lcDesktop, "sway did not change the workspaces of window %llu: %s", window, qPrintable(refused));
+        qCWarning(lcDesktop, "sway refused \"%s\" for Kodalin's window %llu: %s", qPrintable(command), container,
+                  qPrintable(refused));
     return refused.isEmpty();
 }
 
-bool WlrootsDesktop::setOnAllWorkspaces(WindowId window, bool all)
+bool WlrootsDesktop::commandOwnWindow(WindowId qtWindow, const QString &command, const QString &source)
 {
-    if (!window || !failure().isEmpty())
+    const QWindow *own = ownQtWindow(qtWindow);
+    if (!qtWindow || !own || !failure().isEmpty())
         return false;
-    StickyRequest request{window, {}, all};
-    for (QWindow *own : QGuiApplication::topLevelWindows()) {
-        if (own->handle() && own->winId() == window)
-            request.title = own->title();
-    }
-    m_stickyPending.removeIf([window](const StickyRequest &pending) { return pending.qtWindow == window; });
+    const QString kind = command.section(u' ', 0, 0);
+    m_pending.removeIf([&](const OwnWindowRequest &pending) {
+        return pending.qtWindow == qtWindow && pending.command.section(u' ', 0, 0) == kind;
+    });
     try {
-        for (const SwayTree::Window &listed : windows(QStringLiteral("Sticky"))) {
-            if (isWindowOf(listed, request))
-                return makeSticky(listed.id, all);
-        }
+        if (const WindowId container = containerOf(qtWindow, source).id)
+            return runFor(container, command);
     } catch (const RuntimeError &) {
         return false; // logged by the IPC
     }
     // Just shown: sway reports it in a moment.
-    m_stickyPending.append(request);
+    m_pending.append({qtWindow, own->title(), command});
     return true;
+}
+
+bool WlrootsDesktop::setOnAllWorkspaces(WindowId window, bool all)
+{
+    // sway keeps only floating windows on every workspace ("sticky"); the bar is one.
+    return commandOwnWindow(window, all ? QStringLiteral("sticky enable") : QStringLiteral("sticky disable"),
+                            QStringLiteral("Sticky"));
+}
+
+bool WlrootsDesktop::placeOwnWindow(WindowId window, std::optional<QPoint> topLeft)
+{
+    // The corner is the container's, sway's border included, as Qt's move()
+    // places a window's frame. Without a position: where the pointer is, as
+    // sway knows it; a Wayland program learns where the pointer is only
+    // while it is over one of its windows.
+    const QString where = topLeft ? QStringLiteral("absolute position %1 %2").arg(topLeft->x()).arg(topLeft->y())
+                                  : QStringLiteral("position cursor");
+    return commandOwnWindow(window, QStringLiteral("floating enable, move %1").arg(where), QStringLiteral("Move"));
+}
+
+std::optional<QPoint> WlrootsDesktop::ownWindowPosition(WindowId window)
+{
+    if (!ownQtWindow(window) || !failure().isEmpty())
+        return std::nullopt;
+    try {
+        const SwayTree::Window container = containerOf(window, QStringLiteral("Position"));
+        if (container.id)
+            return container.position;
+    } catch (const RuntimeError &) {
+        // logged by the IPC
+    }
+    return std::nullopt;
 }

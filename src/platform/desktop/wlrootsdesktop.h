@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SwayIpc;
 class VirtualKeyboard;
 class WaylandClipboard;
 class WaylandConnection;
+class QWindow;
 
 // The desktop services in a sway session, for native Wayland programs and
 // X11 programs under XWayland alike: the windows are sway's (its IPC socket,
@@ -53,6 +55,8 @@ public:
     WindowId findWindow(const QString &exactCaption) override;
     bool closeWindow(WindowId window) override;
     bool setOnAllWorkspaces(WindowId window, bool all) override;
+    bool placeOwnWindow(WindowId window, std::optional<QPoint> topLeft) override;
+    std::optional<QPoint> ownWindowPosition(WindowId window) override;
     bool isBusy() const override { return m_busy; }
 
 private:
@@ -67,15 +71,22 @@ private:
     void waitForPaste(const QString &caption, const QString &keys, int firstFetch);
     void onEvent(quint32 type, const QJsonObject &event);
 
-    // One of our windows to be shown on every workspace, or not, once sway has it.
-    struct StickyRequest
+    // A command of sway's for one of our windows, run once sway has it.
+    struct OwnWindowRequest
     {
         WindowId qtWindow = 0; // Qt's id: an X11 window under XWayland
         QString title;         // natively on Wayland all sway shares with Qt
-        bool all = false;
+        QString command;       // without the criteria
     };
-    bool isWindowOf(const SwayTree::Window &listed, const StickyRequest &request) const;
-    bool makeSticky(WindowId window, bool all);
+    // Our own top-level window with Qt's id, or none.
+    static QWindow *ownQtWindow(WindowId window);
+    bool isWindowOf(const SwayTree::Window &listed, const OwnWindowRequest &request) const;
+    // sway's container of our window with Qt's id, none (id 0) if sway shows none.
+    SwayTree::Window containerOf(WindowId qtWindow, const QString &source);
+    // Runs the command for our window now, or once sway shows it; a
+    // request of the same kind (first word) still waiting is dropped.
+    bool commandOwnWindow(WindowId qtWindow, const QString &command, const QString &source);
+    bool runFor(WindowId container, const QString &command);
 
     Timeouts m_timeouts;
     QString m_swayFailure;
@@ -89,5 +100,5 @@ private:
     std::function<void(WindowId)> m_onFocus; // while waiting for an activation
     WindowId m_focusedByUs = 0;              // the window we moved the focus to last, and when
     QElapsedTimer m_focusMoved;
-    QList<StickyRequest> m_stickyPending;    // for windows sway has not shown yet
+    QList<OwnWindowRequest> m_pending;       // for windows sway has not shown yet
 };

@@ -13,11 +13,13 @@
 #include "core/state/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void rightClickOpensTheMenuAndInsertsNothing();
     void eventSwitchesFollowEachOther();
     void savedPositionChangesOnlyWhenAsked();
+    void positionFromTheWindowSystem();
     void trayMenuAndCommands();
     void secondStartBringsTheBarToTheFront();
 
@@ -220,6 +223,31 @@ void TestButtonBar::savedPositionChangesOnlyWhenAsked()
     QCOMPARE(stored.read("Preferences", "OpenLeft", {}), QStringLiteral("600"));
     QCOMPARE(stored.read("Preferences", "OpenTop", {}), QStringLiteral("900"));
     QVERIFY(!control<QCheckBox>(run.program.mainWindow()->setupPageWidget(), "chkSaveNewPos")->isChecked());
+}
+
+void TestButtonBar::positionFromTheWindowSystem()
+{
+    // A desktop that places windows itself (sway) is asked to put the bar
+    // at the stored position, and tells where the user dragged it.
+    Run run(m_dir->filePath("Kodalin.ini"), m_dir->path());
+    run.desktop.placesWindows = true;
+    QVERIFY(run.start());
+    ButtonBar *bar = run.bar();
+    QTRY_VERIFY(run.desktop.calls.contains(QStringLiteral("place:%1,%2")
+                                               .arg(Twips::toPixels(100))
+                                               .arg(Twips::toPixels(100))));
+    run.desktop.shownAt = QPoint(40, 60);
+    control<QCheckBox>(run.program.mainWindow()->setupPageWidget(), "chkSaveNewPos")->setChecked(true);
+    QCOMPARE(bar->savedPosition(), QPoint(600, 900));
+    // The bar's own idea of where it is (stale there) does not count.
+    bar->move(200, 200);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), bar->centralWidget()->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar->centralWidget(), &move);
+    QCOMPARE(bar->recordedPosition(), QPoint(600, 900));
+    run.program.saveCommands().saveSettings();
+    QCOMPARE(IniSettingsStore(m_dir->filePath("Kodalin.ini")).read("Preferences", "OpenLeft", {}),
+             QStringLiteral("600"));
 }
 
 void TestButtonBar::trayMenuAndCommands()

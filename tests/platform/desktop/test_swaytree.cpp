@@ -8,7 +8,8 @@ namespace {
 
 // What sway answers GET_TREE with, cut to the fields that count: two
 // workspaces on an output, a split container, a floating XWayland window and
-// one in the scratchpad; workspace 2 was focused last, in it the floating one.
+// one in the scratchpad; workspace 2 was focused last, in it the floating one,
+// which sway gave a title bar and a border.
 const char tree[] = R"({
   "id": 1, "type": "root", "name": "root", "focus": [3, 2147483647],
   "nodes": [
@@ -32,7 +33,9 @@ const char tree[] = R"({
          "window": null, "focused": false, "nodes": [], "floating_nodes": [], "focus": []}],
        "floating_nodes": [
         {"id": 15, "type": "floating_con", "name": "Project1 - Microsoft Visual Basic [Design]", "pid": 300,
-         "shell": "xwayland", "window": 4194310, "focused": true, "nodes": [], "floating_nodes": [], "focus": []}]}]}]
+         "shell": "xwayland", "window": 4194310, "focused": true, "nodes": [], "floating_nodes": [], "focus": [],
+         "rect": {"x": 300, "y": 200, "width": 404, "height": 327},
+         "window_rect": {"x": 2, "y": 25, "width": 400, "height": 300}}]}]}]
 })";
 
 QJsonObject root()
@@ -70,6 +73,7 @@ void TestSwayTree::readsTheFields()
     QCOMPARE(windows.first().pid, qint64(300));
     QCOMPARE(windows.first().x11Window, WindowId(4194310));
     QVERIFY(windows.first().focused);
+    QCOMPARE(windows.first().position, QPoint(300, 200)); // with sway's title bar and border
     QCOMPARE(windows.at(1).x11Window, WindowId(0)); // native
     QCOMPARE(windows.at(2).caption, QString());       // untitled
 }
