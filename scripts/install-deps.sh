@@ -40,6 +40,9 @@ tests=(
     # root in), Qt programs native on Wayland, wl-paste to read the clipboard;
     # wl-copy and wtype for the sway benchmark's shell pipeline
     sway xwayland x11-xserver-utils qt6-wayland wl-clipboard wtype
+    # a second wlroots compositor without sway's IPC (windows through the
+    # foreign-toplevel protocol) that runs headless without a GPU
+    phoc
     # reference readers for RTF and printed PDF
     unrtf poppler-utils
     # checks of the package, the man page, the metainfo and the launcher

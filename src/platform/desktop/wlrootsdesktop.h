@@ -2,26 +2,25 @@
 #pragma once
 
 #include "platform/desktop/desktop.h"
-#include "platform/desktop/swaytree.h"
+#include "platform/desktop/compositorwindows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonObject>
 
 #include <functional>
 #include <memory>
 
-class SwayIpc;
 class VirtualKeyboard;
 class WaylandClipboard;
 class WaylandConnection;
 
-// The desktop services in a sway session, for native Wayland programs and
-// X11 programs under XWayland alike: the windows are sway's (its IPC socket,
-// SWAYSOCK, lists and focuses them; a window id is sway's container id), the
-// clipboard and the keystrokes go through the wlroots protocols on a Wayland
-// connection of our own (data control; a virtual keyboard that lives as long
-// as this object). Qt itself may run on X11 through XWayland or natively.
+// The desktop services in a wlroots session, for native Wayland programs and
+// X11 programs under XWayland alike: the windows are the compositor's (in
+// sway through its IPC socket, SWAYSOCK; elsewhere through the foreign-toplevel
+// protocol), the clipboard and the keystrokes go through the wlroots
+// protocols on a Wayland connection of our own (data control; a virtual
+// keyboard that lives as long as this object). Qt itself may run on X11
+// through XWayland or natively.
 class WlrootsDesktop : public Desktop
 {
     Q_DECLARE_TR_FUNCTIONS(WlrootsDesktop)
@@ -35,9 +34,13 @@ public:
         int settleMs = 30;       // after the focus moved, before keys go to the window (see letFocusSettle)
     };
 
+    // Where the windows come from: sway's IPC, or the foreign-toplevel
+    // protocol of any wlroots compositor.
+    enum class Windows { SwayIpc, ForeignToplevel };
+
     // Connects at once, so that the window the user works in is followed
     // from the start; what fails is reported by every call.
-    WlrootsDesktop();
+    explicit WlrootsDesktop(Windows source = Windows::SwayIpc);
     ~WlrootsDesktop() override;
 
     void setTimeouts(const Timeouts &timeouts) { m_timeouts = timeouts; }
@@ -56,38 +59,26 @@ public:
     bool isBusy() const override { return m_busy; }
 
 private:
+    using Window = CompositorWindows::Window;
+
     QString failure() const;
     void requireSession(const QString &source) const;
-    // sway's windows now; throws error 5 when sway cannot be asked.
-    QList<SwayTree::Window> windows(const QString &source);
-    bool isOwn(const SwayTree::Window &window) const;
-    SwayTree::Window windowById(WindowId window, const QString &source);
-    void activate(const SwayTree::Window &target);
+    // The compositor's windows now; throws error 5 when it cannot be asked.
+    QList<Window> windows(const QString &source);
+    Window windowById(WindowId window, const QString &source);
+    void activate(const Window &target);
     void letFocusSettle(WindowId target);
     void waitForPaste(const QString &caption, const QString &keys, int firstFetch);
-    void onEvent(quint32 type, const QJsonObject &event);
-
-    // One of our windows to be shown on every workspace, or not, once sway has it.
-    struct StickyRequest
-    {
-        WindowId qtWindow = 0; // Qt's id: an X11 window under XWayland
-        QString title;         // natively on Wayland all sway shares with Qt
-        bool all = false;
-    };
-    bool isWindowOf(const SwayTree::Window &listed, const StickyRequest &request) const;
-    bool makeSticky(WindowId window, bool all);
 
     Timeouts m_timeouts;
-    QString m_swayFailure;
-    std::unique_ptr<SwayIpc> m_ipc;
     std::unique_ptr<WaylandConnection> m_wayland;
     std::unique_ptr<WaylandClipboard> m_clipboard;
     std::unique_ptr<VirtualKeyboard> m_keyboard;
+    std::unique_ptr<CompositorWindows> m_windows; // may use m_wayland: destroyed before it
     bool m_offerOutstanding = false; // text of ours was offered since the last clear
     bool m_busy = false;
     WindowId m_lastForeign = 0;
     std::function<void(WindowId)> m_onFocus; // while waiting for an activation
     WindowId m_focusedByUs = 0;              // the window we moved the focus to last, and when
     QElapsedTimer m_focusMoved;
-    QList<StickyRequest> m_stickyPending;    // for windows sway has not shown yet
 };
