@@ -33,6 +33,21 @@ kodalin_compositor_dir() {
     echo "$dir"
 }
 
+# Ends a compositor started here and removes its folder; takes the names of
+# the variables that hold its process id and its folder, and empties them.
+kodalin_stop_compositor() {
+    local pid=${!1:-} dir=${!2:-}
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    if [ -n "$dir" ]; then
+        rm -rf "$dir"
+    fi
+    printf -v "$1" '%s' ""
+    printf -v "$2" '%s' ""
+}
+
 start_test_sway() {
     unset KODALIN_TEST_WAYLAND_DISPLAY KODALIN_TEST_SWAYSOCK KODALIN_TEST_XWAYLAND_DISPLAY
     if ! command -v sway >/dev/null 2>&1; then
@@ -95,15 +110,7 @@ start_test_sway() {
 }
 
 stop_test_sway() {
-    if [ -n "${KODALIN_SWAY_PID:-}" ]; then
-        kill "$KODALIN_SWAY_PID" 2>/dev/null || true
-        wait "$KODALIN_SWAY_PID" 2>/dev/null || true
-        KODALIN_SWAY_PID=""
-    fi
-    if [ -n "${KODALIN_SWAY_DIR:-}" ]; then
-        rm -rf "$KODALIN_SWAY_DIR"
-        KODALIN_SWAY_DIR=""
-    fi
+    kodalin_stop_compositor KODALIN_SWAY_PID KODALIN_SWAY_DIR
     unset KODALIN_TEST_WAYLAND_DISPLAY KODALIN_TEST_SWAYSOCK KODALIN_TEST_XWAYLAND_DISPLAY
 }
 
@@ -154,14 +161,6 @@ start_test_phoc() {
 }
 
 stop_test_phoc() {
-    if [ -n "${KODALIN_PHOC_PID:-}" ]; then
-        kill "$KODALIN_PHOC_PID" 2>/dev/null || true
-        wait "$KODALIN_PHOC_PID" 2>/dev/null || true
-        KODALIN_PHOC_PID=""
-    fi
-    if [ -n "${KODALIN_PHOC_DIR:-}" ]; then
-        rm -rf "$KODALIN_PHOC_DIR"
-        KODALIN_PHOC_DIR=""
-    fi
+    kodalin_stop_compositor KODALIN_PHOC_PID KODALIN_PHOC_DIR
     unset KODALIN_TEST_PHOC_DISPLAY
 }

@@ -6,7 +6,7 @@
 // with that reason, and the factory keeps to X11.
 #include "platform/desktop/desktopfactory.h"
 #include "platform/desktop/wlrootsdesktop.h"
-#include "platform/runtimeerror.h"
+#include "waylandcontract.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,22 +106,7 @@ void TestToplevelMissing::failsWithTheReason()
     const Desktop::Availability availability = desktop.insertionAvailability();
     QVERIFY(!availability.available);
     QVERIFY2(availability.reason.contains(QLatin1String("foreign-toplevel")), qPrintable(availability.reason));
-    for (const auto &call : std::initializer_list<std::function<void()>>{
-             [&] { desktop.appActivate(QStringLiteral("Editor")); },
-             [&] { desktop.sendKeys(QStringLiteral("^v"), true); }, [&] { desktop.activateWindow(1); }}) {
-        try {
-            call();
-            QFAIL("no error raised");
-        } catch (const RuntimeError &error) {
-            QCOMPARE(error.number(), 5);
-            QCOMPARE(error.description(), availability.reason);
-        }
-    }
-    QCOMPARE(desktop.findWindow(QStringLiteral("Editor")), WindowId(0));
-    QCOMPARE(desktop.windowCaption(1), QString());
-    QCOMPARE(desktop.lastActiveWindow(), WindowId(0));
-    QVERIFY(!desktop.closeWindow(1));
-    QVERIFY(!desktop.setOnAllWorkspaces(1, true));
+    WaylandContract::windowCallsFailWithTheReason(desktop);
 }
 
 QTEST_GUILESS_MAIN(TestToplevelMissing)

@@ -12,6 +12,7 @@
 #include "desktopcontract.h"
 #include "sampletexts.h"
 #include "targetprocess.h"
+#include "waylandcontract.h"
 #include "waylandsession.h"
 
 #include <QApplication>
@@ -58,22 +59,8 @@ private:
     ToplevelWindows m_windows{m_wayland};
 };
 
-// Shown, and listed by phoc under its caption.
-bool listed(TargetProcess &target, WlrootsDesktop &desktop)
-{
-    return target.waitUntilShown()
-           && QTest::qWaitFor([&] { return desktop.findWindow(target.caption()) != 0; }, 10000);
-}
+using WaylandContract::listed;
 
-int failsWith(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 }
 
@@ -96,9 +83,18 @@ private Q_SLOTS:
     void withoutWaylandEveryStepFails();
 
 private:
+    WaylandContract::Compositor phoc() const;
+
     std::unique_ptr<WlrootsDesktop> m_desktop;
     std::unique_ptr<Compositor> m_compositor;
 };
+
+WaylandContract::Compositor TestToplevelWindows::phoc() const
+{
+    Compositor *compositor = m_compositor.get();
+    return {[compositor] { return compositor->focusedCaption(); },
+            [compositor](const QString &caption) { return compositor->focus(caption); }};
+}
 
 void TestToplevelWindows::initTestCase()
 {
@@ -152,114 +148,23 @@ void TestToplevelWindows::insertsByteForByte()
     QFETCH(QString, activateBy);
     QFETCH(QString, keys);
     QFETCH(QString, text);
-
-    TargetProcess target(caption, {}, WaylandSession::nativeProgram());
-    QVERIFY(listed(target, *m_desktop));
-    // The focus starts elsewhere: on a window of another program.
-    TargetProcess other(QStringLiteral("Kodalin Other Window"), {}, WaylandSession::nativeProgram());
-    QVERIFY(listed(other, *m_desktop));
-    QVERIFY(m_compositor->focus(other.caption()));
-
-    DesktopContract::insert(*m_desktop, activateBy, keys, text);
-    QVERIFY(!m_desktop->isBusy());
-    QCOMPARE(m_compositor->focusedCaption(), caption);
-
-    // sendKeys returned once the target had all of the text, so nothing more is needed from us.
-    QVERIFY(target.waitForPasteWithoutServing(60000));
-    const QByteArray received = target.received();
-    QCOMPARE(received.size(), text.toUtf8().size());
-    QVERIFY(received == text.toUtf8());
-    QCOMPARE(other.pastes(), 0);
-
-    // The clipboard is empty afterwards.
-    bool offered = true;
-    QCOMPARE(WaylandSession::paste(&offered), QByteArray());
-    QVERIFY(!offered);
+    WaylandContract::insertsByteForByte(*m_desktop, phoc(), WaylandSession::nativeProgram(), caption, activateBy,
+                                        keys, text);
 }
 
 void TestToplevelWindows::missingTargetKeepsText()
 {
-    const QString text = QString::fromUtf8("stays for a manual paste – ü");
-    m_desktop->clearClipboard();
-    m_desktop->setClipboardText(text);
-    try {
-        m_desktop->appActivate(QStringLiteral("No Such Window 4711"));
-        QFAIL("no error raised");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), 5);
-        QVERIFY2(error.description().contains(QLatin1String("No Such Window 4711")), qPrintable(error.description()));
-    }
-    QCOMPARE(WaylandSession::paste(), text.toUtf8());
-    m_desktop->clearClipboard();
-    bool offered = true;
-    WaylandSession::paste(&offered);
-    QVERIFY(!offered);
+    WaylandContract::missingTargetKeepsText(*m_desktop);
 }
 
 void TestToplevelWindows::captionRuleWithSeveralWindows()
 {
-    const QString startsWith = QStringLiteral("Kodalin Rule Editor - notes");
-    const QString endsWith = QStringLiteral("Notes - KODALIN RULE EDITOR");
-    const QString exact = QStringLiteral("kodalin rule EDITOR");
-    // Started so that the exact one is neither first nor last.
-    TargetProcess a(startsWith, {}, WaylandSession::nativeProgram());
-    TargetProcess b(exact, {}, WaylandSession::nativeProgram());
-    TargetProcess c(endsWith, {}, WaylandSession::nativeProgram());
-    QVERIFY(listed(a, *m_desktop));
-    QVERIFY(listed(b, *m_desktop));
-    QVERIFY(listed(c, *m_desktop));
-
-    const QString text = QStringLiteral("Kodalin Rule Editor");
-    // findWindow is exact and case-sensitive.
-    QVERIFY(m_desktop->findWindow(exact) != 0);
-    QCOMPARE(m_desktop->findWindow(text), WindowId(0));
-
-    m_desktop->appActivate(text);
-    QCOMPARE(m_compositor->focusedCaption(), exact);
-
-    // Closing the exact match leaves the one that starts with the text, then
-    // the one that ends with it.
-    QVERIFY(m_desktop->closeWindow(m_desktop->findWindow(exact)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->findWindow(exact), WindowId(0), 10000);
-    m_desktop->appActivate(text);
-    QCOMPARE(m_compositor->focusedCaption(), startsWith);
-
-    QVERIFY(m_desktop->closeWindow(m_desktop->findWindow(startsWith)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->findWindow(startsWith), WindowId(0), 10000);
-    m_desktop->appActivate(text);
-    QCOMPARE(m_compositor->focusedCaption(), endsWith);
-
-    QVERIFY(!m_desktop->closeWindow(0x7ffffff)); // no such window
+    WaylandContract::captionRuleWithSeveralWindows(*m_desktop, phoc(), WaylandSession::nativeProgram());
 }
 
 void TestToplevelWindows::lastActiveWindowIsFollowed()
 {
-    const QString caption = QStringLiteral("Kodalin Last Active");
-    TargetProcess target(caption, {}, WaylandSession::nativeProgram());
-    TargetProcess other(QStringLiteral("Kodalin Last Active Other"), {}, WaylandSession::nativeProgram());
-    QVERIFY(listed(target, *m_desktop));
-    QVERIFY(listed(other, *m_desktop));
-
-    // The user works in the target, then turns elsewhere and back.
-    QVERIFY(m_compositor->focus(caption));
-    const WindowId window = m_desktop->findWindow(caption);
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->lastActiveWindow(), window, 5000);
-    QCOMPARE(m_desktop->windowCaption(window), caption);
-    QVERIFY(m_compositor->focus(other.caption()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->lastActiveWindow() != window, 5000);
-
-    const QString text = QStringLiteral("into the window that was active");
-    m_desktop->clearClipboard();
-    m_desktop->setClipboardText(text);
-    m_desktop->activateWindow(window);
-    m_desktop->sendKeys(QStringLiteral("%EP"), true);
-    m_desktop->clearClipboard();
-    QVERIFY(target.waitForPasteWithoutServing(10000));
-    QCOMPARE(target.received(), text.toUtf8());
-
-    target.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->windowCaption(window), QString(), 5000);
-    QCOMPARE(failsWith([&] { m_desktop->activateWindow(window); }), 5);
+    WaylandContract::lastActiveWindowIsFollowed(*m_desktop, phoc());
 }
 
 void TestToplevelWindows::ownWindowsAreNotTheLastActive()
@@ -305,23 +210,14 @@ void TestToplevelWindows::callsDuringTheWaitAreRefused()
 
 void TestToplevelWindows::withoutWaylandEveryStepFails()
 {
+    WaylandContract::withoutWaylandEveryStepFails(Windows::ForeignToplevel);
+    // The factory finds no compositor there.
     const QByteArray saved = qgetenv("WAYLAND_DISPLAY");
     qputenv("WAYLAND_DISPLAY", "/nonexistent/wayland-9");
-    WlrootsDesktop desktop(Windows::ForeignToplevel);
     const DesktopFactory::Session session = DesktopFactory::currentSession();
     qputenv("WAYLAND_DISPLAY", saved);
     QVERIFY(!session.toplevelProtocols);
     QCOMPARE(DesktopFactory::choose(session), DesktopFactory::Kind::X11);
-
-    const Desktop::Availability availability = desktop.insertionAvailability();
-    QVERIFY(!availability.available);
-    QVERIFY2(availability.reason.contains(QLatin1String("/nonexistent/wayland-9")), qPrintable(availability.reason));
-    QCOMPARE(failsWith([&] { desktop.clearClipboard(); }), DesktopError::KeystrokesFailed);
-    QCOMPARE(failsWith([&] { desktop.setClipboardText(QStringLiteral("x")); }), DesktopError::KeystrokesFailed);
-    QCOMPARE(failsWith([&] { desktop.appActivate(vbActivation); }), 5);
-    QCOMPARE(failsWith([&] { desktop.sendKeys(QStringLiteral("^v"), true); }), 5);
-    QCOMPARE(desktop.findWindow(vbCaption), WindowId(0));
-    QVERIFY(!desktop.closeWindow(1));
 }
 
 int main(int argc, char *argv[])
