@@ -48,6 +48,8 @@ private Q_SLOTS:
     void callsDuringTheWaitAreRefused();
     void clipboardTakenOverIsLeftAlone();
     void keysBeyondTheLayoutFailAlone();
+    void foreignToplevelUnderSway_data();
+    void foreignToplevelUnderSway();
     void withoutSwayWindowsFailWithError5();
     void withoutWaylandEveryStepFails();
 
@@ -216,6 +218,28 @@ void TestWlrootsDesktop::keysBeyondTheLayoutFailAlone()
     DesktopContract::insert(*m_desktop, caption, QStringLiteral("^v"), text);
     QVERIFY(target.waitForPasteWithoutServing(10000));
     QCOMPARE(target.received(), text.toUtf8());
+}
+
+void TestWlrootsDesktop::foreignToplevelUnderSway_data()
+{
+    QTest::addColumn<bool>("xwayland");
+    QTest::newRow("native Wayland program") << false;
+    QTest::newRow("X11 program under XWayland") << true;
+}
+
+void TestWlrootsDesktop::foreignToplevelUnderSway()
+{
+    // sway offers the foreign-toplevel protocol too: the windows without its
+    // IPC, as under the other wlroots compositors, X11 programs among them.
+    QFETCH(bool, xwayland);
+    const QProcessEnvironment environment
+        = xwayland ? WaylandSession::xwaylandProgram() : WaylandSession::nativeProgram();
+    if (environment.isEmpty())
+        QSKIP("the test sway session has no XWayland");
+    m_desktop = std::make_unique<WlrootsDesktop>(WlrootsDesktop::Windows::ForeignToplevel);
+    QVERIFY2(m_desktop->insertionAvailability().available, qPrintable(m_desktop->insertionAvailability().reason));
+    WaylandContract::insertsByteForByte(*m_desktop, sway, environment, vbCaption, vbActivation, QStringLiteral("%EP"),
+                                        SampleTexts::nonAscii());
 }
 
 void TestWlrootsDesktop::withoutSwayWindowsFailWithError5()
