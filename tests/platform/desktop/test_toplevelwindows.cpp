@@ -8,7 +8,6 @@
 #include "platform/desktop/toplevelwindows.h"
 #include "platform/desktop/waylandconnection.h"
 #include "platform/desktop/wlrootsdesktop.h"
-#include "platform/runtimeerror.h"
 #include "desktopcontract.h"
 #include "sampletexts.h"
 #include "targetprocess.h"
@@ -19,7 +18,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -60,7 +58,6 @@ private:
 };
 
 using WaylandContract::listed;
-
 
 }
 
