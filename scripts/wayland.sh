@@ -48,6 +48,15 @@ kodalin_stop_compositor() {
     printf -v "$2" '%s' ""
 }
 
+# Runs a command in place of the shell, as the user nobody under root (sway
+# refuses root), else as it is; started in the background, $! is the command.
+kodalin_exec_as_user() {
+    if [ "$(id -u)" -eq 0 ]; then
+        exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
+    fi
+    exec "$@"
+}
+
 start_test_sway() {
     unset KODALIN_TEST_WAYLAND_DISPLAY KODALIN_TEST_SWAYSOCK KODALIN_TEST_XWAYLAND_DISPLAY
     if ! command -v sway >/dev/null 2>&1; then
@@ -55,10 +64,6 @@ start_test_sway() {
         return 0
     fi
     KODALIN_SWAY_DIR=$(kodalin_compositor_dir sway)
-    local as_user=()
-    if [ "$(id -u)" -eq 0 ]; then
-        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    fi
     {
         echo "output HEADLESS-1 resolution 1280x1024"
         echo "xwayland enable"
@@ -70,9 +75,9 @@ start_test_sway() {
     } >"$KODALIN_SWAY_DIR/config"
     [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$KODALIN_SWAY_DIR/config"
 
-    env -i PATH="$PATH" HOME="$KODALIN_SWAY_DIR" XDG_RUNTIME_DIR="$KODALIN_SWAY_DIR" \
+    kodalin_exec_as_user env -i PATH="$PATH" HOME="$KODALIN_SWAY_DIR" XDG_RUNTIME_DIR="$KODALIN_SWAY_DIR" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        "${as_user[@]}" sway -c "$KODALIN_SWAY_DIR/config" >"$KODALIN_SWAY_DIR/sway.log" 2>&1 &
+        sway -c "$KODALIN_SWAY_DIR/config" >"$KODALIN_SWAY_DIR/sway.log" 2>&1 &
     KODALIN_SWAY_PID=$!
 
     local i wayland="" ipc=""
@@ -124,19 +129,15 @@ start_test_phoc() {
         return 0
     fi
     KODALIN_PHOC_DIR=$(kodalin_compositor_dir phoc)
-    local as_user=()
-    if [ "$(id -u)" -eq 0 ]; then
-        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    fi
     # XWayland stays on (started only when an X11 program comes): phoc
     # creates its seat, the keyboard and clipboard, along with it.
     printf '[output:HEADLESS-1]\nmode = 1280x1024\n' >"$KODALIN_PHOC_DIR/phoc.ini"
     [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$KODALIN_PHOC_DIR/phoc.ini"
 
     # Its settings (GSettings) in memory: the user nobody has no dconf.
-    env -i PATH="$PATH" HOME="$KODALIN_PHOC_DIR" XDG_RUNTIME_DIR="$KODALIN_PHOC_DIR" GSETTINGS_BACKEND=memory \
-        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        "${as_user[@]}" phoc -C "$KODALIN_PHOC_DIR/phoc.ini" >"$KODALIN_PHOC_DIR/phoc.log" 2>&1 &
+    kodalin_exec_as_user env -i PATH="$PATH" HOME="$KODALIN_PHOC_DIR" XDG_RUNTIME_DIR="$KODALIN_PHOC_DIR" \
+        GSETTINGS_BACKEND=memory WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        phoc -C "$KODALIN_PHOC_DIR/phoc.ini" >"$KODALIN_PHOC_DIR/phoc.log" 2>&1 &
     KODALIN_PHOC_PID=$!
 
     local i wayland=""
