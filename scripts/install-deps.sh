@@ -42,6 +42,9 @@ tests=(
     sway xwayland x11-xserver-utils qt6-wayland wl-clipboard wtype
     # its session bus, for the tray on sway's bar; gdbus to ask it
     dbus-daemon libglib2.0-bin
+    # a second wlroots compositor without sway's IPC (windows through the
+    # foreign-toplevel protocol) that runs headless without a GPU
+    phoc
     # reference readers for RTF and printed PDF
     unrtf poppler-utils
     # checks of the package, the man page, the metainfo and the launcher

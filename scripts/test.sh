@@ -4,8 +4,8 @@
 # test with CTest. Tests labelled x11 need a real X server with a window
 # manager: they use the display named by KODALIN_TEST_DISPLAY, or a private
 # Xvfb + openbox that this script starts and stops (never the desktop you
-# work on). Likewise those labelled wayland with a headless sway
-# (scripts/wayland.sh).
+# work on). Likewise those labelled wayland with a headless sway and a
+# headless phoc (scripts/wayland.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tests
@@ -21,8 +21,9 @@ else
     cleanup() { stop_test_display; }
 fi
 # Tests labelled wayland use the sway session named by KODALIN_TEST_SWAYSOCK
-# and KODALIN_TEST_WAYLAND_DISPLAY, or a private headless one started here;
-# without sway they skip.
+# and KODALIN_TEST_WAYLAND_DISPLAY and the phoc session named by
+# KODALIN_TEST_PHOC_DISPLAY, or private headless ones started here; without
+# them they skip.
 cleanup_wayland() { :; }
 if [ -z "${KODALIN_TEST_SWAYSOCK:-}" ]; then
     # shellcheck source=scripts/wayland.sh

@@ -2829,6 +2829,21 @@ wirklich reparieren?</translation>
     </message>
 </context>
 <context>
+    <name>SwayWindows</name>
+    <message>
+        <source>This Wayland session has no sway IPC socket (SWAYSOCK is not set), through which Kodalin finds and activates windows.</source>
+        <translation>Diese Wayland-Sitzung hat keinen IPC-Socket von sway (SWAYSOCK ist nicht gesetzt), über den Kodalin Fenster findet und aktiviert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (sway container %2)</source>
+        <translation>„%1“ (sway-Container %2)</translation>
+    </message>
+    <message>
+        <source>sway did not activate the window %1: %2</source>
+        <translation>sway hat das Fenster %1 nicht aktiviert: %2</translation>
+    </message>
+</context>
+<context>
     <name>TextPage</name>
     <message>
         <source>Tab/Button Caption</source>
@@ -2881,6 +2896,29 @@ wirklich reparieren?</translation>
     <message>
         <source>Font Size</source>
         <translation>Schriftgröße</translation>
+    </message>
+</context>
+<context>
+    <name>ToplevelWindows</name>
+    <message>
+        <source>The Wayland compositor is not sway and offers no list of windows (the wlroots foreign-toplevel protocol), so Kodalin cannot find and activate another program&apos;s window.</source>
+        <translation>Der Wayland-Compositor ist nicht sway und bietet keine Liste der Fenster (das wlroots-Protokoll foreign-toplevel), daher kann Kodalin das Fenster eines anderen Programms nicht finden und aktivieren.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (Wayland window %2)</source>
+        <translation>„%1“ (Wayland-Fenster %2)</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor stopped telling Kodalin about its windows.</source>
+        <translation>Der Wayland-Compositor meldet Kodalin seine Fenster nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The window %1 has been closed.</source>
+        <translation>Das Fenster %1 wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not take the request to activate the window %1: %2</source>
+        <translation>Der Wayland-Compositor hat die Bitte, das Fenster %1 zu aktivieren, nicht angenommen: %2</translation>
     </message>
 </context>
 <context>
@@ -2958,24 +2996,12 @@ wirklich reparieren?</translation>
 <context>
     <name>WlrootsDesktop</name>
     <message>
-        <source>&quot;%1&quot; (sway container %2)</source>
-        <translation>„%1“ (sway-Container %2)</translation>
-    </message>
-    <message>
-        <source>This Wayland session has no sway IPC socket (SWAYSOCK is not set), through which Kodalin finds and activates windows.</source>
-        <translation>Diese Wayland-Sitzung hat keinen IPC-Socket von sway (SWAYSOCK ist nicht gesetzt), über den Kodalin Fenster findet und aktiviert.</translation>
-    </message>
-    <message>
         <source>The Wayland compositor did not take Kodalin&apos;s text for the clipboard: %1</source>
         <translation>Der Wayland-Compositor hat Kodalins Text nicht für die Zwischenablage angenommen: %1</translation>
     </message>
     <message>
         <source>No window&apos;s caption matches &quot;%1&quot;.</source>
         <translation>Kein Fenstertitel passt zu „%1“.</translation>
-    </message>
-    <message>
-        <source>sway did not activate the window %1: %2</source>
-        <translation>sway hat das Fenster %1 nicht aktiviert: %2</translation>
     </message>
     <message>
         <source>The window %1 did not get the keyboard focus within %2 ms.</source>
@@ -2998,12 +3024,12 @@ wirklich reparieren?</translation>
         <translation>Das Fenster %1 hat den Text nicht innerhalb von %2 ms nach den Tastendrücken „%3“ aus der Zwischenablage übernommen.</translation>
     </message>
     <message>
-        <source>The window (sway container %1) that was active last has been closed.</source>
-        <translation>Das zuletzt aktive Fenster (sway-Container %1) ist geschlossen worden.</translation>
+        <source>The window that was active last has been closed.</source>
+        <translation>Das zuletzt aktive Fenster wurde geschlossen.</translation>
     </message>
     <message>
-        <source>sway did not activate Kodalin&apos;s window &quot;%1&quot;.</source>
-        <translation>sway hat Kodalins Fenster „%1“ nicht aktiviert.</translation>
+        <source>The compositor did not activate Kodalin&apos;s window &quot;%1&quot;.</source>
+        <translation>Der Compositor hat Kodalins Fenster „%1“ nicht aktiviert.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,20 @@ bool hasTray()
     return !qEnvironmentVariableIsEmpty("KODALIN_TEST_SESSION_BUS");
 }
 
+bool enterPhoc(QString *why)
+{
+    const QByteArray display = qgetenv("KODALIN_TEST_PHOC_DISPLAY");
+    if (display.isEmpty()) {
+        *why = QStringLiteral("no test phoc session: run the tests through scripts/test.sh, or source "
+                              "scripts/wayland.sh and call start_test_wayland first");
+        return false;
+    }
+    qputenv("WAYLAND_DISPLAY", display);
+    qunsetenv("SWAYSOCK");
+    qunsetenv("DISPLAY");
+    return true;
+}
+
 QProcessEnvironment nativeProgram()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -7,15 +7,17 @@
 
 #include <memory>
 
-// Picks the desktop services for the session the program starts in: sway's
-// (WlrootsDesktop) where a sway session announces itself, reaching native
-// Wayland and XWayland programs alike; X11's (X11Desktop) everywhere else,
-// which under another Wayland compositor (GNOME, KDE) reaches the programs
-// that run through XWayland.
+// Picks the desktop services for the session the program starts in:
+// WlrootsDesktop, reaching native Wayland and XWayland programs alike, with
+// sway's IPC where a sway session announces itself, or with the
+// foreign-toplevel protocol under another compositor that offers it and the
+// other wlroots protocols (Wayfire, labwc, Hyprland, river, phoc); X11's
+// (X11Desktop) everywhere else, which under another Wayland compositor
+// (GNOME, KDE) reaches the programs that run through XWayland.
 class DesktopFactory
 {
 public:
-    enum class Kind { X11, Wlroots };
+    enum class Kind { X11, Wlroots, WlrootsToplevel };
 
     // What the environment says about the session.
     struct Session
@@ -23,6 +25,9 @@ public:
         QString waylandDisplay; // WAYLAND_DISPLAY
         QString swaySocket;     // SWAYSOCK
         bool swaySocketExists = false;
+        // The compositor offers the foreign-toplevel, data-control and
+        // virtual-keyboard protocols (asked only without a sway socket).
+        bool toplevelProtocols = false;
     };
 
     static Session currentSession();

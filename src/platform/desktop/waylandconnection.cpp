@@ -9,6 +9,7 @@
 #include "wlr-data-control-unstable-v1-client.h"
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -64,7 +65,8 @@ void WaylandConnection::onGlobal(void *data, wl_registry *registry, uint32_t nam
                                  uint32_t version)
 {
     auto *self = static_cast<WaylandConnection *>(data);
-    Q_UNUSED(version) // version 1 of each has all that is used here
+    self->m_globals.insert(QByteArray(interface), {name, version});
+    // Version 1 of each has all that is used here.
     if (!self->m_seat && std::strcmp(interface, wl_seat_interface.name) == 0) {
         self->m_seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
     } else if (!self->m_dataControl && std::strcmp(interface, zwlr_data_control_manager_v1_interface.name) == 0) {
@@ -76,10 +78,30 @@ void WaylandConnection::onGlobal(void *data, wl_registry *registry, uint32_t nam
     }
 }
 
-void WaylandConnection::onGlobalRemoved(void *, wl_registry *, uint32_t)
+void WaylandConnection::onGlobalRemoved(void *data, wl_registry *, uint32_t name)
 {
     // A seat that goes away ends the data device ("finished"), which the
-    // clipboard notices; nothing else is bound that could go.
+    // clipboard notices; the window list ends with "finished" too.
+    auto *self = static_cast<WaylandConnection *>(data);
+    for (auto it = self->m_globals.begin(); it != self->m_globals.end(); ++it) {
+        if (it->name == name) {
+            self->m_globals.erase(it);
+            return;
+        }
+    }
+}
+
+uint32_t WaylandConnection::offered(const wl_interface &interface) const
+{
+    return m_globals.value(QByteArray(interface.name)).version;
+}
+
+void *WaylandConnection::bind(const wl_interface &interface, uint32_t version)
+{
+    const Global global = m_globals.value(QByteArray(interface.name));
+    if (!m_registry || !global.version)
+        return nullptr;
+    return wl_registry_bind(m_registry, global.name, &interface, std::min(version, global.version));
 }
 
 bool WaylandConnection::broken()

@@ -5,7 +5,8 @@
 #include "platform/desktop/desktopfailure.h"
 #include "platform/desktop/keystrokeparser.h"
 #include "platform/desktop/ownwindowkeys.h"
-#include "platform/desktop/swayipc.h"
+#include "platform/desktop/swaywindows.h"
+#include "platform/desktop/toplevelwindows.h"
 #include "platform/desktop/virtualkeyboard.h"
 #include "platform/desktop/waylandclipboard.h"
 #include "platform/desktop/waylandconnection.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -22,42 +22,29 @@
 
 #include <algorithm>
 
-namespace {
-
-// How long sway may take to answer over its IPC socket.
-constexpr int ipcTimeoutMs = 2000;
-
-QString describe(WindowId window, const QString &caption)
+WlrootsDesktop::WlrootsDesktop(Windows source)
+    : m_wayland(std::make_unique<WaylandConnection>())
+    , m_clipboard(std::make_unique<WaylandClipboard>(*m_wayland))
+    , m_keyboard(std::make_unique<VirtualKeyboard>(*m_wayland))
 {
-    return WlrootsDesktop::tr("\"%1\" (sway container %2)").arg(caption).arg(window);
-}
-
-}
-
-WlrootsDesktop::WlrootsDesktop()
-{
-    const QString socket = qEnvironmentVariable("SWAYSOCK");
-    if (socket.isEmpty()) {
-        m_swayFailure = WlrootsDesktop::tr("This Wayland session has no sway IPC socket (SWAYSOCK is not set), through "
-                                           "which Kodalin finds and activates windows.");
-    } else {
-        m_ipc = std::make_unique<SwayIpc>(socket, ipcTimeoutMs);
-        if (!m_ipc->request(SwayIpc::GetVersion))
-            m_swayFailure = m_ipc->failure();
-    }
-    m_wayland = std::make_unique<WaylandConnection>();
-    m_clipboard = std::make_unique<WaylandClipboard>(*m_wayland);
-    m_keyboard = std::make_unique<VirtualKeyboard>(*m_wayland);
+    if (source == Windows::SwayIpc)
+        m_windows = std::make_unique<SwayWindows>();
+    else
+        m_windows = std::make_unique<ToplevelWindows>(*m_wayland);
     if (!failure().isEmpty()) {
         qCWarning(lcDesktop, "%s", qPrintable(failure()));
         return;
     }
-    m_ipc->subscribe({QStringLiteral("window")},
-                     [this](quint32 type, const QJsonObject &event) { onEvent(type, event); });
-    if (const std::optional<QJsonDocument> tree = m_ipc->request(SwayIpc::GetTree)) {
-        const SwayTree::Window focused = SwayTree::focused(tree->object());
-        if (focused.id && !isOwn(focused))
-            m_lastForeign = focused.id;
+    m_windows->setFocusHandler([this](const Window &window) {
+        if (!window.own)
+            m_lastForeign = window.id;
+        if (m_onFocus)
+            m_onFocus(window.id);
+    });
+    QString why;
+    for (const Window &window : m_windows->windows(&why).value_or(QList<Window>())) {
+        if (window.focused && !window.own)
+            m_lastForeign = window.id;
     }
 }
 
@@ -65,8 +52,8 @@ WlrootsDesktop::~WlrootsDesktop() = default;
 
 QString WlrootsDesktop::failure() const
 {
-    if (!m_swayFailure.isEmpty())
-        return m_swayFailure;
+    if (!m_windows->failure().isEmpty())
+        return m_windows->failure();
     if (!m_clipboard->failure().isEmpty())
         return m_clipboard->failure();
     return m_keyboard->failure();
@@ -85,40 +72,14 @@ void WlrootsDesktop::requireSession(const QString &source) const
         throw RuntimeError(ErrorNumber::InvalidCall, why, source);
 }
 
-QList<SwayTree::Window> WlrootsDesktop::windows(const QString &source)
+QList<CompositorWindows::Window> WlrootsDesktop::windows(const QString &source)
 {
     requireSession(source);
-    const std::optional<QJsonDocument> tree = m_ipc->request(SwayIpc::GetTree);
-    if (!tree)
-        throw RuntimeError(ErrorNumber::InvalidCall, m_ipc->failure(), source);
-    return SwayTree::windows(tree->object());
-}
-
-bool WlrootsDesktop::isOwn(const SwayTree::Window &window) const
-{
-    return window.pid == QCoreApplication::applicationPid();
-}
-
-void WlrootsDesktop::onEvent(quint32 type, const QJsonObject &event)
-{
-    if (type != SwayIpc::WindowEvent)
-        return;
-    const QString change = event.value(QLatin1String("change")).toString();
-    const SwayTree::Window window = SwayTree::window(event.value(QLatin1String("container")).toObject());
-    if (change == QLatin1String("focus")) {
-        if (!isOwn(window))
-            m_lastForeign = window.id;
-        if (m_onFocus)
-            m_onFocus(window.id);
-    } else if (change == QLatin1String("new") || change == QLatin1String("title")) {
-        // In the order asked for: placed before being focused, say.
-        for (qsizetype i = 0; i < m_pending.size();) {
-            if (isWindowOf(window, m_pending.at(i)))
-                runFor(window.id, m_pending.takeAt(i).command);
-            else
-                ++i;
-        }
-    }
+    QString why;
+    std::optional<QList<Window>> windows = m_windows->windows(&why);
+    if (!windows)
+        throw RuntimeError(ErrorNumber::InvalidCall, why, source);
+    return *std::move(windows);
 }
 
 void WlrootsDesktop::clearClipboard()
@@ -136,7 +97,7 @@ void WlrootsDesktop::clearClipboard()
 void WlrootsDesktop::setClipboardText(const QString &text)
 {
     DesktopFailure::refuseWhileBusy(m_busy, "Clipboard.SetText");
-    // Without sway the text can still be pasted by hand.
+    // Without the windows the text can still be pasted by hand.
     m_offerOutstanding = true;
     if (!m_clipboard->offer(text)) {
         const QString what
@@ -151,26 +112,25 @@ void WlrootsDesktop::appActivate(const QString &caption)
     DesktopFailure::refuseWhileBusy(m_busy, "AppActivate");
     const QString source = QStringLiteral("AppActivate");
     DesktopFailure::requireCaption(caption);
-    const QList<SwayTree::Window> listed = windows(source);
+    const QList<Window> listed = windows(source);
     QList<CaptionMatcher::Window> candidates;
-    for (const SwayTree::Window &window : listed)
+    for (const Window &window : listed)
         candidates.append({window.id, window.caption});
     const WindowId match = CaptionMatcher::match(candidates, caption);
     if (!match) {
         throw RuntimeError(ErrorNumber::InvalidCall,
                            WlrootsDesktop::tr("No window's caption matches \"%1\".").arg(caption), source);
     }
-    const SwayTree::Window &window = *std::find_if(listed.begin(), listed.end(),
-                                                   [match](const SwayTree::Window &w) { return w.id == match; });
-    qCDebug(lcDesktop, "window %s matches the caption \"%s\"", qPrintable(describe(window.id, window.caption)),
+    const Window &window
+        = *std::find_if(listed.begin(), listed.end(), [match](const Window &w) { return w.id == match; });
+    qCDebug(lcDesktop, "window %s matches the caption \"%s\"", qPrintable(m_windows->describe(window)),
             qPrintable(caption));
     activate(window);
 }
 
-void WlrootsDesktop::activate(const SwayTree::Window &target)
+void WlrootsDesktop::activate(const Window &target)
 {
     const WindowId window = target.id;
-    const QString &caption = target.caption;
     QScopedValueRollback<bool> busy(m_busy, true);
     // Watching before asking: the focus event may come before the answer.
     bool focused = false;
@@ -182,17 +142,15 @@ void WlrootsDesktop::activate(const SwayTree::Window &target)
     };
     const auto stopWatching = qScopeGuard([this] { m_onFocus = nullptr; });
 
-    // sway focuses at once (switching to the window's workspace, showing it
-    // from the scratchpad); its answer comes after.
-    const QString refused = m_ipc->command(QStringLiteral("[con_id=%1] focus").arg(window));
-    if (!refused.isEmpty()) {
-        const QString what = WlrootsDesktop::tr("sway did not activate the window %1: %2")
-                                 .arg(describe(window, caption), refused);
-        DesktopFailure::raise(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
-    }
+    const QString refused = m_windows->focus(target);
+    if (!refused.isEmpty())
+        DesktopFailure::raise(DesktopError::ActivationFailed, refused, QStringLiteral("AppActivate"));
     if (!focused) {
-        const std::optional<QJsonDocument> tree = m_ipc->request(SwayIpc::GetTree);
-        focused = tree && SwayTree::focused(tree->object()).id == window;
+        QString why;
+        const std::optional<QList<Window>> now = m_windows->windows(&why);
+        focused = now && std::any_of(now->begin(), now->end(), [window](const Window &listed) {
+                      return listed.id == window && listed.focused;
+                  });
     }
     if (!focused) {
         QTimer::singleShot(m_timeouts.activationMs, &loop, &QEventLoop::quit);
@@ -200,7 +158,7 @@ void WlrootsDesktop::activate(const SwayTree::Window &target)
     }
     if (!focused) {
         const QString what = WlrootsDesktop::tr("The window %1 did not get the keyboard focus within %2 ms.")
-                                 .arg(describe(window, caption))
+                                 .arg(m_windows->describe(target))
                                  .arg(m_timeouts.activationMs);
         DesktopFailure::raise(DesktopError::ActivationFailed, what, QStringLiteral("AppActivate"));
     }
@@ -208,7 +166,7 @@ void WlrootsDesktop::activate(const SwayTree::Window &target)
         m_focusedByUs = window;
         m_focusMoved.start();
     }
-    qCDebug(lcDesktop, "window %s has the focus%s", qPrintable(describe(window, caption)),
+    qCDebug(lcDesktop, "window %s has the focus%s", qPrintable(m_windows->describe(target)),
             target.focused ? " (had it already)" : "");
 }
 
@@ -232,12 +190,12 @@ void WlrootsDesktop::sendKeys(const QString &keys, bool wait)
     DesktopFailure::refuseWhileBusy(m_busy, "SendKeys");
     const QList<KeyStroke> strokes = KeystrokeParser::parse(keys);
     const QString source = QStringLiteral("SendKeys");
-    SwayTree::Window target;
-    for (const SwayTree::Window &window : windows(source)) {
+    Window target;
+    for (const Window &window : windows(source)) {
         if (window.focused)
             target = window;
     }
-    if (isOwn(target) && OwnWindowKeys::deliver(strokes, wait)) {
+    if (target.own && OwnWindowKeys::deliver(strokes, wait)) {
         qCDebug(lcDesktop, "keys \"%s\" given to Kodalin's own focused window", qPrintable(keys));
         return;
     }
@@ -247,7 +205,7 @@ void WlrootsDesktop::sendKeys(const QString &keys, bool wait)
     // Fetches before the keys were a clipboard manager's, taking the text when it appeared.
     const int firstFetch = m_clipboard->fetchCount();
     qCDebug(lcDesktop, "sending the keys \"%s\" to window %s%s", qPrintable(keys),
-            qPrintable(describe(target.id, target.caption)),
+            qPrintable(m_windows->describe(target)),
             paste ? "; then waiting for it to fetch the clipboard" : "");
     letFocusSettle(target.id);
     m_keyboard->type(strokes);
@@ -342,9 +300,9 @@ void WlrootsDesktop::waitForPaste(const QString &caption, const QString &keys, i
     DesktopFailure::raise(DesktopError::PasteTimeout, what, QStringLiteral("SendKeys"));
 }
 
-SwayTree::Window WlrootsDesktop::windowById(WindowId window, const QString &source)
+CompositorWindows::Window WlrootsDesktop::windowById(WindowId window, const QString &source)
 {
-    for (const SwayTree::Window &listed : windows(source)) {
+    for (const Window &listed : windows(source)) {
         if (listed.id == window)
             return listed;
     }
@@ -358,7 +316,7 @@ QString WlrootsDesktop::windowCaption(WindowId window)
     try {
         return windowById(window, QStringLiteral("WindowCaption")).caption;
     } catch (const RuntimeError &) {
-        return {}; // logged by the IPC
+        return {}; // logged by the compositor's side
     }
 }
 
@@ -366,23 +324,21 @@ void WlrootsDesktop::activateWindow(WindowId window)
 {
     DesktopFailure::refuseWhileBusy(m_busy, "AppActivate");
     const QString source = QStringLiteral("AppActivate");
-    if (ownQtWindow(window)) {
-        // Ours, maybe just shown: sway focuses it once it has it. Without
-        // waiting, as keys and clicks that come meanwhile are its own.
+    if (const QWindow *own = CompositorWindows::ownQtWindow(window)) {
+        // Ours, maybe just shown: the compositor focuses it once it has it.
+        // Without waiting, as keys and clicks that come meanwhile are its own.
         requireSession(source);
-        if (!commandOwnWindow(window, QStringLiteral("focus"), source)) {
-            const QString what = WlrootsDesktop::tr("sway did not activate Kodalin's window \"%1\".")
-                                     .arg(ownQtWindow(window)->title());
+        if (!m_windows->focusOwnWindow(window)) {
+            const QString what = WlrootsDesktop::tr("The compositor did not activate Kodalin's window \"%1\".")
+                                     .arg(own->title());
             DesktopFailure::raise(DesktopError::ActivationFailed, what, source);
         }
         return;
     }
-    const SwayTree::Window listed = windowById(window, source);
+    const Window listed = windowById(window, source);
     if (!listed.id) {
         throw RuntimeError(ErrorNumber::InvalidCall,
-                           WlrootsDesktop::tr("The window (sway container %1) that was active last has been closed.")
-                               .arg(window),
-                           source);
+                           WlrootsDesktop::tr("The window that was active last has been closed."), source);
     }
     activate(listed);
 }
@@ -392,108 +348,34 @@ WindowId WlrootsDesktop::findWindow(const QString &exactCaption)
     if (!failure().isEmpty())
         return 0;
     try {
-        for (const SwayTree::Window &window : windows(QStringLiteral("FindWindow"))) {
+        for (const Window &window : windows(QStringLiteral("FindWindow"))) {
             if (window.caption == exactCaption)
                 return window.id;
         }
     } catch (const RuntimeError &) {
-        // Logged by the IPC; no window can be named then.
+        // No window can be named then.
     }
     return 0;
 }
 
 bool WlrootsDesktop::closeWindow(WindowId window)
 {
-    // sway's "kill" asks the program to close the window, as its close box would.
-    return window && failure().isEmpty() && m_ipc->command(QStringLiteral("[con_id=%1] kill").arg(window)).isEmpty();
-}
-
-QWindow *WlrootsDesktop::ownQtWindow(WindowId window)
-{
-    for (QWindow *own : QGuiApplication::topLevelWindows()) {
-        if (window && own->handle() && own->winId() == window)
-            return own;
-    }
-    return nullptr;
-}
-
-bool WlrootsDesktop::isWindowOf(const SwayTree::Window &listed, const OwnWindowRequest &request) const
-{
-    if (!isOwn(listed))
-        return false;
-    return listed.x11Window ? listed.x11Window == request.qtWindow : listed.caption == request.title;
-}
-
-SwayTree::Window WlrootsDesktop::containerOf(WindowId qtWindow, const QString &source)
-{
-    const QWindow *own = ownQtWindow(qtWindow);
-    if (!own)
-        return {};
-    const OwnWindowRequest request{qtWindow, own->title(), {}};
-    for (const SwayTree::Window &listed : windows(source)) {
-        if (isWindowOf(listed, request))
-            return listed;
-    }
-    return {};
-}
-
-bool WlrootsDesktop::runFor(WindowId container, const QString &command)
-{
-    const QString refused = m_ipc->command(QStringLiteral("[con_id=%1] %2").arg(container).arg(command));
-    if (!refused.isEmpty())
-        qCWarning(lcDesktop, "sway refused \"%s\" for Kodalin's window %llu: %s", qPrintable(command), container,
-                  qPrintable(refused));
-    return refused.isEmpty();
-}
-
-bool WlrootsDesktop::commandOwnWindow(WindowId qtWindow, const QString &command, const QString &source)
-{
-    const QWindow *own = ownQtWindow(qtWindow);
-    if (!qtWindow || !own || !failure().isEmpty())
-        return false;
-    const QString kind = command.section(u' ', 0, 0);
-    m_pending.removeIf([&](const OwnWindowRequest &pending) {
-        return pending.qtWindow == qtWindow && pending.command.section(u' ', 0, 0) == kind;
-    });
-    try {
-        if (const WindowId container = containerOf(qtWindow, source).id)
-            return runFor(container, command);
-    } catch (const RuntimeError &) {
-        return false; // logged by the IPC
-    }
-    // Just shown: sway reports it in a moment.
-    m_pending.append({qtWindow, own->title(), command});
-    return true;
+    return window && failure().isEmpty() && m_windows->close(window);
 }
 
 bool WlrootsDesktop::setOnAllWorkspaces(WindowId window, bool all)
 {
-    // sway keeps only floating windows on every workspace ("sticky"); the bar is one.
-    return commandOwnWindow(window, all ? QStringLiteral("sticky enable") : QStringLiteral("sticky disable"),
-                            QStringLiteral("Sticky"));
+    return window && failure().isEmpty() && m_windows->setOnAllWorkspaces(window, all);
 }
 
 bool WlrootsDesktop::placeOwnWindow(WindowId window, std::optional<QPoint> topLeft)
 {
-    // The corner is the container's, sway's border included, as Qt's move()
-    // places a window's frame. Without a position: where the pointer is, as
-    // sway knows it; a Wayland program learns where the pointer is only
-    // while it is over one of its windows.
-    const QString where = topLeft ? QStringLiteral("absolute position %1 %2").arg(topLeft->x()).arg(topLeft->y())
-                                  : QStringLiteral("position cursor");
-    return commandOwnWindow(window, QStringLiteral("floating enable, move %1").arg(where), QStringLiteral("Move"));
+    return window && failure().isEmpty() && m_windows->placeOwnWindow(window, topLeft);
 }
 
 std::optional<QPoint> WlrootsDesktop::ownWindowPosition(WindowId window)
 {
-    if (!ownQtWindow(window) || !failure().isEmpty())
+    if (!window || !failure().isEmpty())
         return std::nullopt;
-    try {
-        const SwayTree::Window container = containerOf(window, QStringLiteral("Position"));
-        if (container.id)
-            return container.position;
-    } catch (const RuntimeError &) {
-        // logged by the IPC
-    }
-    return std::nullopt;
+    return m_windows->ownWindowPosition(window);
 }

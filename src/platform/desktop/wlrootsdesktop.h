@@ -2,28 +2,26 @@
 #pragma once
 
 #include "platform/desktop/desktop.h"
-#include "platform/desktop/swaytree.h"
+#include "platform/desktop/compositorwindows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QJsonObject>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class SwayIpc;
 class VirtualKeyboard;
 class WaylandClipboard;
 class WaylandConnection;
-class QWindow;
 
-// The desktop services in a sway session, for native Wayland programs and
-// X11 programs under XWayland alike: the windows are sway's (its IPC socket,
-// SWAYSOCK, lists and focuses them; a window id is sway's container id), the
-// clipboard and the keystrokes go through the wlroots protocols on a Wayland
-// connection of our own (data control; a virtual keyboard that lives as long
-// as this object). Qt itself may run on X11 through XWayland or natively.
+// The desktop services in a wlroots session, for native Wayland programs and
+// X11 programs under XWayland alike: the windows are the compositor's (in
+// sway through its IPC socket, SWAYSOCK; elsewhere through the foreign-toplevel
+// protocol), the clipboard and the keystrokes go through the wlroots
+// protocols on a Wayland connection of our own (data control; a virtual
+// keyboard that lives as long as this object). Qt itself may run on X11
+// through XWayland or natively.
 class WlrootsDesktop : public Desktop
 {
     Q_DECLARE_TR_FUNCTIONS(WlrootsDesktop)
@@ -37,9 +35,13 @@ public:
         int settleMs = 30;       // after the focus moved, before keys go to the window (see letFocusSettle)
     };
 
+    // Where the windows come from: sway's IPC, or the foreign-toplevel
+    // protocol of any wlroots compositor.
+    enum class Windows { SwayIpc, ForeignToplevel };
+
     // Connects at once, so that the window the user works in is followed
     // from the start; what fails is reported by every call.
-    WlrootsDesktop();
+    explicit WlrootsDesktop(Windows source = Windows::SwayIpc);
     ~WlrootsDesktop() override;
 
     void setTimeouts(const Timeouts &timeouts) { m_timeouts = timeouts; }
@@ -60,45 +62,26 @@ public:
     bool isBusy() const override { return m_busy; }
 
 private:
+    using Window = CompositorWindows::Window;
+
     QString failure() const;
     void requireSession(const QString &source) const;
-    // sway's windows now; throws error 5 when sway cannot be asked.
-    QList<SwayTree::Window> windows(const QString &source);
-    bool isOwn(const SwayTree::Window &window) const;
-    SwayTree::Window windowById(WindowId window, const QString &source);
-    void activate(const SwayTree::Window &target);
+    // The compositor's windows now; throws error 5 when it cannot be asked.
+    QList<Window> windows(const QString &source);
+    Window windowById(WindowId window, const QString &source);
+    void activate(const Window &target);
     void letFocusSettle(WindowId target);
     void waitForPaste(const QString &caption, const QString &keys, int firstFetch);
-    void onEvent(quint32 type, const QJsonObject &event);
-
-    // A command of sway's for one of our windows, run once sway has it.
-    struct OwnWindowRequest
-    {
-        WindowId qtWindow = 0; // Qt's id: an X11 window under XWayland
-        QString title;         // natively on Wayland all sway shares with Qt
-        QString command;       // without the criteria
-    };
-    // Our own top-level window with Qt's id, or none.
-    static QWindow *ownQtWindow(WindowId window);
-    bool isWindowOf(const SwayTree::Window &listed, const OwnWindowRequest &request) const;
-    // sway's container of our window with Qt's id, none (id 0) if sway shows none.
-    SwayTree::Window containerOf(WindowId qtWindow, const QString &source);
-    // Runs the command for our window now, or once sway shows it; a
-    // request of the same kind (first word) still waiting is dropped.
-    bool commandOwnWindow(WindowId qtWindow, const QString &command, const QString &source);
-    bool runFor(WindowId container, const QString &command);
 
     Timeouts m_timeouts;
-    QString m_swayFailure;
-    std::unique_ptr<SwayIpc> m_ipc;
     std::unique_ptr<WaylandConnection> m_wayland;
     std::unique_ptr<WaylandClipboard> m_clipboard;
     std::unique_ptr<VirtualKeyboard> m_keyboard;
+    std::unique_ptr<CompositorWindows> m_windows; // may use m_wayland: destroyed before it
     bool m_offerOutstanding = false; // text of ours was offered since the last clear
     bool m_busy = false;
     WindowId m_lastForeign = 0;
     std::function<void(WindowId)> m_onFocus; // while waiting for an activation
     WindowId m_focusedByUs = 0;              // the window we moved the focus to last, and when
     QElapsedTimer m_focusMoved;
-    QList<OwnWindowRequest> m_pending;       // for windows sway has not shown yet
 };

@@ -8,6 +8,7 @@
 #include "desktopcontract.h"
 #include "sampletexts.h"
 #include "targetprocess.h"
+#include "waylandcontract.h"
 #include "waylandsession.h"
 
 #include <QProcess>
@@ -23,12 +24,10 @@ namespace {
 const QString vbCaption = QStringLiteral("Project1 - Microsoft Visual Basic [Design]");
 const QString vbActivation = QStringLiteral("Microsoft Visual Basic [Design]");
 
-// Shown, and listed by sway under its caption.
-bool listed(TargetProcess &target, WlrootsDesktop &desktop)
-{
-    return target.waitUntilShown()
-           && QTest::qWaitFor([&] { return desktop.findWindow(target.caption()) != 0; }, 10000);
-}
+// sway's own view, through swaymsg.
+const WaylandContract::Compositor sway{&WaylandSession::focusedCaption, &WaylandSession::focus};
+
+using WaylandContract::listed;
 
 }
 
@@ -49,6 +48,8 @@ private Q_SLOTS:
     void callsDuringTheWaitAreRefused();
     void clipboardTakenOverIsLeftAlone();
     void keysBeyondTheLayoutFailAlone();
+    void foreignToplevelUnderSway_data();
+    void foreignToplevelUnderSway();
     void withoutSwayWindowsFailWithError5();
     void withoutWaylandEveryStepFails();
 
@@ -109,28 +110,7 @@ void TestWlrootsDesktop::insertsByteForByte()
         = xwayland ? WaylandSession::xwaylandProgram() : WaylandSession::nativeProgram();
     if (environment.isEmpty())
         QSKIP("the test sway session has no XWayland");
-    TargetProcess target(caption, {}, environment);
-    QVERIFY(listed(target, *m_desktop));
-    // The focus starts elsewhere: on a window of another program.
-    TargetProcess other(QStringLiteral("Kodalin Other Window"), {}, WaylandSession::nativeProgram());
-    QVERIFY(listed(other, *m_desktop));
-    QVERIFY(WaylandSession::focus(other.caption()));
-
-    DesktopContract::insert(*m_desktop, activateBy, keys, text);
-    QVERIFY(!m_desktop->isBusy());
-    QCOMPARE(WaylandSession::focusedCaption(), caption);
-
-    // sendKeys returned once the target had all of the text, so nothing more is needed from us.
-    QVERIFY(target.waitForPasteWithoutServing(60000));
-    const QByteArray received = target.received();
-    QCOMPARE(received.size(), text.toUtf8().size());
-    QVERIFY(received == text.toUtf8());
-    QCOMPARE(other.pastes(), 0);
-
-    // The clipboard is empty afterwards.
-    bool offered = true;
-    QCOMPARE(WaylandSession::paste(&offered), QByteArray());
-    QVERIFY(!offered);
+    WaylandContract::insertsByteForByte(*m_desktop, sway, environment, caption, activateBy, keys, text);
 }
 
 void TestWlrootsDesktop::clipboardManagerDoesNotCountAsTarget()
@@ -168,102 +148,20 @@ void TestWlrootsDesktop::clipboardManagerDoesNotCountAsTarget()
 
 void TestWlrootsDesktop::missingTargetKeepsText()
 {
-    const QString text = QString::fromUtf8("stays for a manual paste – ü");
-    m_desktop->clearClipboard();
-    m_desktop->setClipboardText(text);
-    try {
-        m_desktop->appActivate(QStringLiteral("No Such Window 4711"));
-        QFAIL("no error raised");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), 5);
-        QVERIFY2(error.description().contains(QLatin1String("No Such Window 4711")), qPrintable(error.description()));
-    }
-    QCOMPARE(WaylandSession::paste(), text.toUtf8());
-
-    try {
-        m_desktop->appActivate(QString());
-        QFAIL("no error raised for an empty caption");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), 5);
-    }
-    m_desktop->clearClipboard();
-    bool offered = true;
-    WaylandSession::paste(&offered);
-    QVERIFY(!offered);
+    WaylandContract::missingTargetKeepsText(*m_desktop);
 }
 
 void TestWlrootsDesktop::captionRuleWithSeveralWindows()
 {
-    const QString startsWith = QStringLiteral("Kodalin Rule Editor - notes");
-    const QString endsWith = QStringLiteral("Notes - KODALIN RULE EDITOR");
-    const QString exact = QStringLiteral("kodalin rule EDITOR");
-    // Started so that the exact one is neither first nor last.
-    TargetProcess a(startsWith, {}, WaylandSession::nativeProgram());
-    TargetProcess b(exact, {}, WaylandSession::nativeProgram());
-    TargetProcess c(endsWith, {}, WaylandSession::xwaylandProgram().isEmpty() ? WaylandSession::nativeProgram()
-                                                                                : WaylandSession::xwaylandProgram());
-    QVERIFY(listed(a, *m_desktop));
-    QVERIFY(listed(b, *m_desktop));
-    QVERIFY(listed(c, *m_desktop));
-
-    const QString text = QStringLiteral("Kodalin Rule Editor");
-    // findWindow is exact and case-sensitive.
-    QVERIFY(m_desktop->findWindow(exact) != 0);
-    QCOMPARE(m_desktop->findWindow(text), WindowId(0));
-
-    m_desktop->appActivate(text);
-    QCOMPARE(WaylandSession::focusedCaption(), exact);
-
-    // Closing the exact match leaves the one that starts with the text, then
-    // the one that ends with it. (A Qt program on Wayland whose window closes
-    // right after it got the focus sometimes goes on running without one:
-    // the window's going is what counts.)
-    QVERIFY(m_desktop->closeWindow(m_desktop->findWindow(exact)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->findWindow(exact), WindowId(0), 10000);
-    m_desktop->appActivate(text);
-    QCOMPARE(WaylandSession::focusedCaption(), startsWith);
-
-    QVERIFY(m_desktop->closeWindow(m_desktop->findWindow(startsWith)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->findWindow(startsWith), WindowId(0), 10000);
-    m_desktop->appActivate(text);
-    QCOMPARE(WaylandSession::focusedCaption(), endsWith);
-
-    QVERIFY(!m_desktop->closeWindow(0x7ffffff)); // no such window
+    // The one that ends with the text is an X11 program, where the session has XWayland.
+    const QProcessEnvironment xwayland = WaylandSession::xwaylandProgram();
+    WaylandContract::captionRuleWithSeveralWindows(*m_desktop, sway,
+                                                   xwayland.isEmpty() ? WaylandSession::nativeProgram() : xwayland);
 }
 
 void TestWlrootsDesktop::lastActiveWindowIsFollowed()
 {
-    const QString caption = QStringLiteral("Kodalin Last Active");
-    TargetProcess target(caption, {}, WaylandSession::nativeProgram());
-    TargetProcess other(QStringLiteral("Kodalin Last Active Other"), {}, WaylandSession::nativeProgram());
-    QVERIFY(listed(target, *m_desktop));
-    QVERIFY(listed(other, *m_desktop));
-
-    // The user works in the target, then turns elsewhere and back.
-    QVERIFY(WaylandSession::focus(caption));
-    const WindowId window = m_desktop->findWindow(caption);
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->lastActiveWindow(), window, 5000);
-    QCOMPARE(m_desktop->windowCaption(window), caption);
-    QVERIFY(WaylandSession::focus(other.caption()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_desktop->lastActiveWindow() != window, 5000);
-
-    const QString text = QStringLiteral("into the window that was active");
-    m_desktop->clearClipboard();
-    m_desktop->setClipboardText(text);
-    m_desktop->activateWindow(window);
-    m_desktop->sendKeys(QStringLiteral("%EP"), true);
-    m_desktop->clearClipboard();
-    QVERIFY(target.waitForPasteWithoutServing(10000));
-    QCOMPARE(target.received(), text.toUtf8());
-
-    target.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(m_desktop->windowCaption(window), QString(), 5000);
-    try {
-        m_desktop->activateWindow(window);
-        QFAIL("no error raised for a closed window");
-    } catch (const RuntimeError &error) {
-        QCOMPARE(error.number(), 5);
-    }
+    WaylandContract::lastActiveWindowIsFollowed(*m_desktop, sway);
 }
 
 void TestWlrootsDesktop::targetThatNeverPastesTimesOut()
@@ -322,6 +220,28 @@ void TestWlrootsDesktop::keysBeyondTheLayoutFailAlone()
     QCOMPARE(target.received(), text.toUtf8());
 }
 
+void TestWlrootsDesktop::foreignToplevelUnderSway_data()
+{
+    QTest::addColumn<bool>("xwayland");
+    QTest::newRow("native Wayland program") << false;
+    QTest::newRow("X11 program under XWayland") << true;
+}
+
+void TestWlrootsDesktop::foreignToplevelUnderSway()
+{
+    // sway offers the foreign-toplevel protocol too: the windows without its
+    // IPC, as under the other wlroots compositors, X11 programs among them.
+    QFETCH(bool, xwayland);
+    const QProcessEnvironment environment
+        = xwayland ? WaylandSession::xwaylandProgram() : WaylandSession::nativeProgram();
+    if (environment.isEmpty())
+        QSKIP("the test sway session has no XWayland");
+    m_desktop = std::make_unique<WlrootsDesktop>(WlrootsDesktop::Windows::ForeignToplevel);
+    QVERIFY2(m_desktop->insertionAvailability().available, qPrintable(m_desktop->insertionAvailability().reason));
+    WaylandContract::insertsByteForByte(*m_desktop, sway, environment, vbCaption, vbActivation, QStringLiteral("%EP"),
+                                        SampleTexts::nonAscii());
+}
+
 void TestWlrootsDesktop::withoutSwayWindowsFailWithError5()
 {
     const QByteArray saved = qgetenv("SWAYSOCK");
@@ -331,20 +251,9 @@ void TestWlrootsDesktop::withoutSwayWindowsFailWithError5()
     const Desktop::Availability availability = desktop.insertionAvailability();
     QVERIFY(!availability.available);
     QVERIFY2(availability.reason.contains(QLatin1String("SWAYSOCK")), qPrintable(availability.reason));
-    for (const auto &call : std::initializer_list<std::function<void()>>{
-             [&] { desktop.appActivate(vbActivation); }, [&] { desktop.sendKeys(QStringLiteral("^v"), true); },
-             [&] { desktop.activateWindow(1); }}) {
-        try {
-            call();
-            QFAIL("no error raised");
-        } catch (const RuntimeError &error) {
-            QCOMPARE(error.number(), 5);
-            QCOMPARE(error.description(), availability.reason);
-        }
-    }
-    QCOMPARE(desktop.findWindow(vbCaption), WindowId(0));
-    QCOMPARE(desktop.lastActiveWindow(), WindowId(0));
-    QCOMPARE(desktop.windowCaption(1), QString());
+    WaylandContract::windowCallsFailWithTheReason(desktop);
+    if (QTest::currentTestFailed())
+        return;
 
     // The clipboard needs no sway: the text is there for a paste by hand.
     const QString text = QStringLiteral("pasted by hand");
@@ -356,25 +265,7 @@ void TestWlrootsDesktop::withoutSwayWindowsFailWithError5()
 
 void TestWlrootsDesktop::withoutWaylandEveryStepFails()
 {
-    const QByteArray saved = qgetenv("WAYLAND_DISPLAY");
-    qputenv("WAYLAND_DISPLAY", "/nonexistent/wayland-9");
-    WlrootsDesktop desktop;
-    qputenv("WAYLAND_DISPLAY", saved);
-    const Desktop::Availability availability = desktop.insertionAvailability();
-    QVERIFY(!availability.available);
-    QVERIFY2(availability.reason.contains(QLatin1String("/nonexistent/wayland-9")), qPrintable(availability.reason));
-    const auto failsWith = [](const std::function<void()> &call) {
-        try {
-            call();
-        } catch (const RuntimeError &error) {
-            return error.number();
-        }
-        return 0;
-    };
-    QCOMPARE(failsWith([&] { desktop.clearClipboard(); }), DesktopError::KeystrokesFailed);
-    QCOMPARE(failsWith([&] { desktop.setClipboardText(QStringLiteral("x")); }), DesktopError::KeystrokesFailed);
-    QCOMPARE(failsWith([&] { desktop.appActivate(vbActivation); }), 5);
-    QCOMPARE(failsWith([&] { desktop.sendKeys(QStringLiteral("^v"), true); }), 5);
+    WaylandContract::withoutWaylandEveryStepFails(WlrootsDesktop::Windows::SwayIpc);
 }
 
 QTEST_MAIN(TestWlrootsDesktop)
