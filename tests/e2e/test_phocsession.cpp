@@ -6,33 +6,14 @@
 // arrives is compared byte for byte. (The sway session has test_swaysession.)
 #include "kodalinhome.h"
 #include "platform/desktop/wlrootsdesktop.h"
-#include "platform/runtimeerror.h"
 #include "targetprocess.h"
+#include "waylandkodalin.h"
 #include "waylandsession.h"
 
-#include <QElapsedTimer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-QString program()
-{
-    return qEnvironmentVariable("KODALIN_BINARY_DIR") + QStringLiteral("/src/kodalin");
-}
-
-bool answers(const QString &socketPath)
-{
-    QLocalSocket probe;
-    probe.connectToServer(socketPath);
-    return probe.waitForConnected(1000);
-}
-
-
-}
 
 class TestPhocSession : public QObject
 {
@@ -44,8 +25,6 @@ private Q_SLOTS:
     void inserts();
 
 private:
-    void startKodalin(const QProcessEnvironment &environment);
-    int insert(const QString &what, const QProcessEnvironment &environment, QString *errors);
 
     KodalinHome m_home;
     QProcess m_kodalin;
@@ -60,42 +39,6 @@ void TestPhocSession::cleanup()
 {
     m_kodalin.kill();
     m_kodalin.waitForFinished(5000);
-}
-
-void TestPhocSession::startKodalin(const QProcessEnvironment &environment)
-{
-    m_kodalin.setProcessEnvironment(environment);
-    m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_kodalin.start(program(), {QStringLiteral("--data-dir"), m_home.data()});
-    QVERIFY(m_kodalin.waitForStarted());
-    // It asks which database to load (Enter: the default one), and is ready
-    // once it answers on its socket, after the splash. The box is answered
-    // as a user would, through the compositor.
-    WlrootsDesktop desktop(WlrootsDesktop::Windows::ForeignToplevel);
-    QElapsedTimer waited;
-    waited.start();
-    while (!answers(m_home.socket()) && waited.elapsed() < 30000) {
-        if (desktop.findWindow(QStringLiteral("Database Maintaince"))) {
-            try {
-                desktop.appActivate(QStringLiteral("Database Maintaince"));
-                desktop.sendKeys(QStringLiteral("~"), true);
-            } catch (const RuntimeError &error) {
-                qWarning("answering the database question: %s", qPrintable(error.description()));
-            }
-        }
-        QTest::qWait(200);
-    }
-    QVERIFY(answers(m_home.socket()));
-}
-
-int TestPhocSession::insert(const QString &what, const QProcessEnvironment &environment, QString *errors)
-{
-    QProcess client;
-    client.setProcessEnvironment(environment);
-    client.start(program(), {QStringLiteral("--insert"), what});
-    client.waitForFinished(60000);
-    *errors = QString::fromLocal8Bit(client.readAllStandardError());
-    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
 }
 
 void TestPhocSession::inserts_data()
@@ -121,10 +64,13 @@ void TestPhocSession::inserts()
     TargetProcess target(QString::fromLatin1(KodalinHome::targetCaption), QStringList(),
                          WaylandSession::nativeProgram());
     QVERIFY(target.waitUntilShown());
-    startKodalin(environment);
+    WaylandKodalin::start(m_kodalin, environment, {QStringLiteral("--data-dir"), m_home.data()}, m_home.socket(),
+                          WlrootsDesktop::Windows::ForeignToplevel);
+    if (QTest::currentTestFailed())
+        return;
 
     QString errors;
-    QCOMPARE(insert(what, environment, &errors), 0);
+    QCOMPARE(WaylandKodalin::insert(what, environment, &errors), 0);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QTRY_VERIFY(target.receivedSize() > 0);
     QCOMPARE(target.received(), expected);

@@ -11,8 +11,8 @@
 #include "databasefixture.h"
 #include "kodalinhome.h"
 #include "platform/desktop/wlrootsdesktop.h"
-#include "platform/runtimeerror.h"
 #include "targetprocess.h"
+#include "waylandkodalin.h"
 #include "waylandsession.h"
 
 #include <QDBusArgument>
@@ -20,11 +20,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocalSocket>
 #include <QPoint>
 #include <QProcess>
 #include <QSettings>
@@ -35,18 +33,6 @@
 
 namespace {
 const QString pickerTitle = QStringLiteral("Kodalin - Pick and Insert");
-
-QString program()
-{
-    return qEnvironmentVariable("KODALIN_BINARY_DIR") + QStringLiteral("/src/kodalin");
-}
-
-bool answers(const QString &socketPath)
-{
-    QLocalSocket probe;
-    probe.connectToServer(socketPath);
-    return probe.waitForConnected(1000);
-}
 
 // sway's containers of a process's windows.
 QList<QJsonObject> windowsOf(qint64 pid)
@@ -207,38 +193,13 @@ QProcessEnvironment TestSwaySession::kodalinEnvironment(bool xwayland)
 
 void TestSwaySession::startKodalin(const QProcessEnvironment &environment, const QStringList &options)
 {
-    m_kodalin.setProcessEnvironment(environment);
-    m_kodalin.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_kodalin.start(program(), options + QStringList{QStringLiteral("--data-dir"), m_home.data()});
-    QVERIFY(m_kodalin.waitForStarted());
-    // It asks which database to load (Enter: the default one), and is ready
-    // once it answers on its socket, after the splash. The box is answered
-    // as a user would, through sway.
-    WlrootsDesktop desktop;
-    QElapsedTimer waited;
-    waited.start();
-    while (!answers(m_home.socket()) && waited.elapsed() < 30000) {
-        if (desktop.findWindow(QStringLiteral("Database Maintaince"))) {
-            try {
-                desktop.appActivate(QStringLiteral("Database Maintaince"));
-                desktop.sendKeys(QStringLiteral("~"), true);
-            } catch (const RuntimeError &error) {
-                qWarning("answering the database question: %s", qPrintable(error.description()));
-            }
-        }
-        QTest::qWait(200);
-    }
-    QVERIFY(answers(m_home.socket()));
+    WaylandKodalin::start(m_kodalin, environment, options + QStringList{QStringLiteral("--data-dir"), m_home.data()},
+                          m_home.socket(), WlrootsDesktop::Windows::SwayIpc);
 }
 
 int TestSwaySession::insert(const QString &what, QString *errors)
 {
-    QProcess client;
-    client.setProcessEnvironment(m_env);
-    client.start(program(), {QStringLiteral("--insert"), what});
-    client.waitForFinished(60000);
-    *errors = QString::fromLocal8Bit(client.readAllStandardError());
-    return client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+    return WaylandKodalin::insert(what, m_env, errors);
 }
 
 void TestSwaySession::inserts_data()
@@ -300,7 +261,7 @@ void TestSwaySession::openPicker(const QProcessEnvironment &environment)
     QVERIFY(WaylandSession::command(QStringLiteral("seat * cursor set %1 %2").arg(pointer.x()).arg(pointer.y())));
     QProcess client;
     client.setProcessEnvironment(environment);
-    client.start(program(), {QStringLiteral("--pick")});
+    client.start(WaylandKodalin::program(), {QStringLiteral("--pick")});
     QVERIFY(client.waitForFinished(10000));
     QCOMPARE(client.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(WaylandSession::focusedCaption(), pickerTitle, 10000);
