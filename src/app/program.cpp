@@ -370,8 +370,10 @@ void Program::connectButtonBar()
     connect(bar, &ButtonBar::mainWindowRequested, this, [this] { afterMainWindowLoad([this] { goSetup(); }); });
     connect(bar, &ButtonBar::saveSettingsRequested, this,
             [this] { afterMainWindowLoad([this] { m_saveCommands.saveSettings(); }); });
-    connect(bar, &ButtonBar::saveTextRequested, this, [this] { afterMainWindowLoad([this] { m_saveCommands.saveText(); }); });
-    connect(bar, &ButtonBar::saveBothRequested, this, [this] { afterMainWindowLoad([this] { m_saveCommands.saveBoth(); }); });
+    connect(bar, &ButtonBar::saveTextRequested, this,
+            [this] { afterMainWindowLoad([this] { m_saveCommands.saveText(); }); });
+    connect(bar, &ButtonBar::saveBothRequested, this,
+            [this] { afterMainWindowLoad([this] { m_saveCommands.saveBoth(); }); });
     connect(bar, &ButtonBar::layoutRequested, this, [this](bool horizontal) {
         afterMainWindowLoad([this, horizontal] {
             // The bar's horizontal entry counts on its own; either way the
