@@ -4,14 +4,13 @@
 // the Button Bar's File menu opens with that language's mnemonic (Alt+D,
 // "&Datei", in German) and offers its entries by theirs (R, "Ein&richtung").
 // The English start is checked the same way, with its own keys.
+#include "programhome.h"
 #include "xdotool.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestLanguageStart : public QObject
@@ -40,18 +39,11 @@ void TestLanguageStart::startsInTheUsersLanguage()
     QFETCH(QString, question);
     QFETCH(QString, fileMenu);
     QFETCH(QString, setupEntry);
-    QTemporaryDir home;
-    const QString config = home.filePath("config");
-    const QString runtime = home.filePath("runtime");
-    const QString data = home.filePath("data");
-    for (const QString &folder : {config, runtime, data})
-        QVERIFY(QDir().mkpath(folder));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", config);
-    env.insert("XDG_RUNTIME_DIR", runtime);
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    const ProgramHome home;
+    QVERIFY(home.isValid());
+    const QString runtime = home.runtime();
+    const QString data = home.data();
+    QProcessEnvironment env = home.environment();
     env.insert("LANG", lang);
     env.remove("LANGUAGE");
     env.remove("LC_ALL");

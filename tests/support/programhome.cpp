@@ -18,7 +18,7 @@ ProgramHome::ProgramHome()
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
 }
 
-void ProgramHome::writeSettings(const QMap<QString, QString> &more) const
+bool ProgramHome::writeSettings(const QMap<QString, QString> &more) const
 {
     QSettings settings(config() + QStringLiteral("/Kodalin/Kodalin.ini"), QSettings::IniFormat);
     settings.setValue("Settings/DefaultsWritten", "True");
@@ -30,6 +30,8 @@ void ProgramHome::writeSettings(const QMap<QString, QString> &more) const
     settings.setValue("Preferences/BackDate", QDate::currentDate().toString(Qt::ISODate));
     for (auto it = more.cbegin(); it != more.cend(); ++it)
         settings.setValue(it.key(), it.value());
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 bool ProgramHome::writePages() const

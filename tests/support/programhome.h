@@ -25,7 +25,8 @@ public:
     // The settings of a user who has run Kodalin before (nothing written at
     // the start, error display off, no event lines, no backup due), with
     // `more` ("Group/Key" -> value) on top.
-    void writeSettings(const QMap<QString, QString> &more = {}) const;
+    // False when the file could not be written.
+    bool writeSettings(const QMap<QString, QString> &more = {}) const;
     // Six pages as a rich-edit control writes them, "Page 1" .. "Page 6".
     bool writePages() const;
 
