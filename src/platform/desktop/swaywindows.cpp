@@ -107,20 +107,20 @@ bool SwayWindows::isWindowOf(const SwayTree::Window &listed, const OwnWindowRequ
     return listed.x11Window ? listed.x11Window == request.qtWindow : listed.caption == request.title;
 }
 
-SwayTree::Window SwayWindows::containerOf(WindowId qtWindow)
+std::optional<SwayTree::Window> SwayWindows::containerOf(WindowId qtWindow)
 {
     const QWindow *own = ownQtWindow(qtWindow);
     if (!own || !m_failure.isEmpty())
-        return {};
+        return std::nullopt;
     const std::optional<QJsonDocument> tree = m_ipc->request(SwayIpc::GetTree);
     if (!tree)
-        return {}; // logged by the IPC
+        return std::nullopt; // logged by the IPC
     const OwnWindowRequest request{qtWindow, own->title(), {}};
     for (const SwayTree::Window &listed : SwayTree::windows(tree->object())) {
         if (isWindowOf(listed, request))
             return listed;
     }
-    return {};
+    return SwayTree::Window();
 }
 
 bool SwayWindows::runFor(WindowId container, const QString &command)
@@ -141,8 +141,11 @@ bool SwayWindows::commandOwnWindow(WindowId qtWindow, const QString &command)
     m_pending.removeIf([&](const OwnWindowRequest &pending) {
         return pending.qtWindow == qtWindow && pending.command.section(u' ', 0, 0) == kind;
     });
-    if (const WindowId container = containerOf(qtWindow).id)
-        return runFor(container, command);
+    const std::optional<SwayTree::Window> container = containerOf(qtWindow);
+    if (!container)
+        return false;
+    if (container->id)
+        return runFor(container->id, command);
     // Just shown: sway reports it in a moment.
     m_pending.append({qtWindow, own->title(), command});
     return true;
@@ -172,8 +175,8 @@ bool SwayWindows::placeOwnWindow(WindowId qtWindow, std::optional<QPoint> topLef
 
 std::optional<QPoint> SwayWindows::ownWindowPosition(WindowId qtWindow)
 {
-    const SwayTree::Window container = containerOf(qtWindow);
-    if (container.id)
-        return container.position;
+    const std::optional<SwayTree::Window> container = containerOf(qtWindow);
+    if (container && container->id)
+        return container->position;
     return std::nullopt;
 }

@@ -48,9 +48,9 @@ private:
     };
     static bool isOwn(const SwayTree::Window &window);
     bool isWindowOf(const SwayTree::Window &listed, const OwnWindowRequest &request) const;
-    // sway's container of our window with Qt's id; none (id 0) while sway
-    // shows none, or when sway cannot be asked.
-    SwayTree::Window containerOf(WindowId qtWindow);
+    // sway's container of our window with Qt's id: id 0 while sway shows
+    // none; nothing when sway cannot be asked.
+    std::optional<SwayTree::Window> containerOf(WindowId qtWindow);
     // Runs the command for our window now, or once sway shows it; a
     // request of the same kind (first word) still waiting is dropped.
     bool commandOwnWindow(WindowId qtWindow, const QString &command);
