@@ -5,6 +5,7 @@
 #include "platform/desktop/desktopfailure.h"
 #include "platform/desktop/keystrokeparser.h"
 #include "platform/desktop/ownwindowkeys.h"
+#include "platform/desktop/pastewait.h"
 #include "platform/desktop/swaywindows.h"
 #include "platform/desktop/toplevelwindows.h"
 #include "platform/desktop/virtualkeyboard.h"
@@ -215,62 +216,30 @@ void WlrootsDesktop::sendKeys(const QString &keys, bool wait)
 
 void WlrootsDesktop::waitForPaste(const QString &caption, const QString &keys, int firstFetch)
 {
-    enum class Outcome { Waiting, Done, Broken, TakenOver, TimedOut };
-    Outcome outcome = Outcome::Waiting;
-    quint64 progress = m_clipboard->progress();
-
-    QEventLoop loop;
-    QTimer stall; // the longest silence of the target, restarted by every step of a transfer
-    stall.setSingleShot(true);
-    const auto evaluate = [&] {
-        if (outcome != Outcome::Waiting)
-            return;
+    using PasteWait::Outcome;
+    const Outcome outcome = PasteWait::run(*m_clipboard, m_timeouts.pasteMs, [this, firstFetch] {
         bool running = false;
         bool broken = false;
         for (int i = firstFetch; i < m_clipboard->fetchCount(); ++i) {
             const WaylandClipboard::Fetch fetch = m_clipboard->fetch(i);
-            if (fetch == WaylandClipboard::Fetch::Delivered) {
-                outcome = Outcome::Done;
-                loop.quit();
-                return;
-            }
+            if (fetch == WaylandClipboard::Fetch::Delivered)
+                return Outcome::Done;
             running = running || fetch == WaylandClipboard::Fetch::Running;
             broken = broken || fetch == WaylandClipboard::Fetch::Broken;
         }
-        if (running) {
-            if (m_clipboard->progress() != progress) {
-                progress = m_clipboard->progress();
-                stall.start();
-            }
-        } else if (broken) {
-            outcome = Outcome::Broken;
-        } else if (!m_clipboard->offering()) {
-            outcome = Outcome::TakenOver;
-        }
-        if (outcome != Outcome::Waiting)
-            loop.quit();
-    };
-    m_clipboard->setActivityHandler([&] { QMetaObject::invokeMethod(&loop, evaluate, Qt::QueuedConnection); });
-    const auto stopWatching = qScopeGuard([this] { m_clipboard->setActivityHandler({}); });
-    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
-        evaluate();
-        if (outcome == Outcome::Waiting) {
-            outcome = Outcome::TimedOut;
-            loop.quit();
-        }
+        if (running)
+            return Outcome::Transferring;
+        if (broken)
+            return Outcome::Broken;
+        return m_clipboard->offering() ? Outcome::Waiting : Outcome::TakenOver;
     });
-    stall.start(m_timeouts.pasteMs);
-    evaluate(); // the fetch may have been served while the keys were typed
-    // Clicks and keys wait until we are done (as they would while a Windows
-    // program blocks); the clipboard is served meanwhile.
-    if (outcome == Outcome::Waiting)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     const QString window = QStringLiteral("\"%1\"").arg(caption);
     QString what;
     switch (outcome) {
     case Outcome::Done:
     case Outcome::Waiting:
+    case Outcome::Transferring:
         qCDebug(lcDesktop, "the window %s has taken the whole text", qPrintable(window));
         return;
     case Outcome::Broken:

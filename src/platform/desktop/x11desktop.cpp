@@ -6,6 +6,7 @@
 #include "platform/desktop/clipboardoffer.h"
 #include "platform/desktop/desktopfailure.h"
 #include "platform/desktop/keystrokeparser.h"
+#include "platform/desktop/pastewait.h"
 #include "platform/desktop/ownwindowkeys.h"
 #include "platform/desktop/processtree.h"
 #include "platform/desktop/selectionwatcher.h"
@@ -341,51 +342,15 @@ void X11Desktop::onTextFetched()
 
 void X11Desktop::waitForPaste(WindowId target, const QString &keys)
 {
-    enum class Outcome { Waiting, Done, TakenOver, TimedOut };
-    Outcome outcome = Outcome::Waiting;
-    quint64 progress = m_watcher->progress();
-
-    QEventLoop loop;
-    QTimer stall; // the longest silence of the target, restarted by every step of a transfer
-    stall.setSingleShot(true);
-    const auto evaluate = [&] {
-        if (outcome != Outcome::Waiting)
-            return;
+    using PasteWait::Outcome;
+    const Outcome outcome = PasteWait::run(*m_watcher, m_timeouts.pasteMs, [this] {
         // A request the offer was not asked about (another format) must not
         // be mistaken for a later one.
         m_watcher->forgetPendingRequestor();
-        if (m_pasteRequestor) {
-            if (!m_watcher->incrementalTransferRunning(m_pasteRequestor)) {
-                outcome = Outcome::Done;
-                loop.quit();
-                return;
-            }
-            if (m_watcher->progress() != progress) {
-                progress = m_watcher->progress();
-                stall.start();
-            }
-        } else if (!ownsOffer()) {
-            outcome = Outcome::TakenOver;
-            loop.quit();
-        }
-    };
-    // The watcher sees a request, a step of a transfer or the loss of the
-    // clipboard before Qt has answered it; the state is read once Qt has.
-    m_watcher->setActivityHandler([&] { QMetaObject::invokeMethod(&loop, evaluate, Qt::QueuedConnection); });
-    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
-        evaluate(); // a requestor that vanished ends its transfer without an event of ours
-        if (outcome == Outcome::Waiting) {
-            outcome = Outcome::TimedOut;
-            loop.quit();
-        }
+        if (m_pasteRequestor)
+            return m_watcher->incrementalTransferRunning(m_pasteRequestor) ? Outcome::Transferring : Outcome::Done;
+        return ownsOffer() ? Outcome::Waiting : Outcome::TakenOver;
     });
-    stall.start(m_timeouts.pasteMs);
-    evaluate(); // the fetch may have been answered while the keys were typed
-    // Clicks and keys wait until we are done (as they would while a Windows
-    // program blocks); the clipboard's X events are served meanwhile.
-    if (outcome == Outcome::Waiting)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    m_watcher->setActivityHandler({});
     m_watcher->watch(0);
     m_watcher->flush(); // the target is waiting for the end of our answer
 
@@ -394,6 +359,8 @@ void X11Desktop::waitForPaste(WindowId target, const QString &keys)
         qCDebug(lcDesktop, "window %s has taken the whole text", qPrintable(hex(m_pasteRequestor)));
         break;
     case Outcome::Waiting:
+    case Outcome::Transferring:
+    case Outcome::Broken: // an X11 transfer breaks off only by falling silent
         break;
     case Outcome::TakenOver:
         qCWarning(lcDesktop, "another program took the clipboard over before the target fetched the text");
