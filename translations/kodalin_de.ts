@@ -1375,6 +1375,24 @@ wirklich reparieren?</translation>
     </message>
 </context>
 <context>
+    <name>LocalServer</name>
+    <message>
+        <source>%1 is in the way and is not a socket.</source>
+        <translation>%1 steht im Weg und ist kein Socket.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalSocket</name>
+    <message>
+        <source>the other end closed the connection</source>
+        <translation>die Gegenseite hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 is not a usable socket path (at most %2 bytes).</source>
+        <translation>%1 ist kein brauchbarer Socket-Pfad (höchstens %2 Bytes).</translation>
+    </message>
+</context>
+<context>
     <name>LoginStartSetup</name>
     <message>
         <source>Start at login</source>
@@ -2816,16 +2834,20 @@ wirklich reparieren?</translation>
         <translation>Der IPC-Socket %1 von sway hat etwas gesendet, das keine IPC-Nachricht ist.</translation>
     </message>
     <message>
-        <source>sway did not answer over its IPC socket within %1 ms (%2).</source>
-        <translation>sway hat über seinen IPC-Socket nicht innerhalb von %1 ms geantwortet (%2).</translation>
-    </message>
-    <message>
         <source>sway did not carry out &quot;%1&quot;.</source>
         <translation>sway hat „%1“ nicht ausgeführt.</translation>
     </message>
     <message>
         <source>sway ran nothing of &quot;%1&quot;.</source>
         <translation>sway hat nichts von „%1“ ausgeführt.</translation>
+    </message>
+    <message>
+        <source>sway did not answer over its IPC socket within %1 ms.</source>
+        <translation>sway hat über seinen IPC-Socket nicht innerhalb von %1 ms geantwortet.</translation>
+    </message>
+    <message>
+        <source>sway&apos;s IPC connection ended without an answer: %1.</source>
+        <translation>Die IPC-Verbindung zu sway endete ohne Antwort: %1.</translation>
     </message>
 </context>
 <context>

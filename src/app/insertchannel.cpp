@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/insertchannel.h"
 
+#include "platform/ipc/localserver.h"
+#include "platform/ipc/localsocket.h"
 #include "platform/logging.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -17,9 +17,9 @@
 InsertChannel::InsertChannel(Handler handler, QObject *parent)
     : QObject(parent)
     , m_handler(std::move(handler))
-    , m_server(new QLocalServer(this))
+    , m_server(new LocalServer(this))
 {
-    connect(m_server, &QLocalServer::newConnection, this, &InsertChannel::serve);
+    connect(m_server, &LocalServer::newConnection, this, &InsertChannel::serve);
 }
 
 InsertChannel::~InsertChannel() = default;
@@ -35,9 +35,7 @@ QString InsertChannel::defaultPath()
 bool InsertChannel::listen(const QString &path)
 {
     // Only the one running copy gets here: a socket left by a copy that
-    // crashed is stale.
-    QLocalServer::removeServer(path);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // crashed is stale, and the server replaces it.
     if (!m_server->listen(path)) {
         qCWarning(lcApp, "cannot offer insertions to --insert at %s: %s", qPrintable(path),
                   qPrintable(m_server->errorString()));
@@ -48,29 +46,29 @@ bool InsertChannel::listen(const QString &path)
 
 void InsertChannel::close()
 {
-    m_server->close(); // removes the socket file too
+    m_server->close(); // removes the socket file too, if still ours
 }
 
 void InsertChannel::serve()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { take(socket); });
+    while (LocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &LocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &LocalSocket::readyRead, this, [this, socket] { take(socket); });
     }
 }
 
-void InsertChannel::take(QLocalSocket *socket)
+void InsertChannel::take(LocalSocket *socket)
 {
     if (!socket->canReadLine())
         return;
-    disconnect(socket, &QLocalSocket::readyRead, this, nullptr); // one request per connection
+    disconnect(socket, &LocalSocket::readyRead, this, nullptr); // one request per connection
     const QString line = QString::fromUtf8(socket->readLine()).trimmed();
 
     // The caller may go while its insertion runs, or while a box about it
     // waits for the user (its time-out passed, or it was killed): then its
     // socket is closed, and deleted once the event loop gets to it.
-    const QPointer<QLocalSocket> caller(socket);
-    const auto connected = [caller] { return caller && caller->state() == QLocalSocket::ConnectedState; };
+    const QPointer<LocalSocket> caller(socket);
+    const auto connected = [caller] { return caller && caller->isConnected(); };
     const auto answered = std::make_shared<bool>(false);
     const Answer answer = [caller, connected, answered](const QString &failure) {
         if (std::exchange(*answered, true) || !connected())
@@ -78,7 +76,6 @@ void InsertChannel::take(QLocalSocket *socket)
         const QString text = failure.isEmpty() ? QLatin1String(InsertProtocol::okAnswer) + QLatin1Char('\n')
                                                : QLatin1String(InsertProtocol::failedAnswer) + failure + QLatin1Char('\n');
         caller->write(text.toUtf8());
-        caller->flush();
         caller->disconnectFromServer();
     };
     const bool show = line + QLatin1Char('\n') == QLatin1String(InsertProtocol::showRequest);
@@ -120,12 +117,10 @@ using InsertProtocol::Exchange;
 // The client's half of one request: sends the line and reads the answer line.
 Exchange exchange(const QString &path, const QByteArray &request, int timeoutMs, QByteArray *answer)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(InsertProtocol::connectTimeoutMs))
+    LocalSocket socket;
+    if (!socket.connectTo(path, InsertProtocol::connectTimeoutMs))
         return Exchange::NotRunning;
     socket.write(request);
-    socket.flush();
     const QDeadlineTimer deadline(timeoutMs);
     while (!answer->contains('\n')) {
         if (!socket.waitForReadyRead(int(deadline.remainingTime())))

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class LocalServer;
+class LocalSocket;
 
 // Lets a second start ask the running program: a local socket in the user's
 // runtime folder, owned by the one running copy, speaking InsertProtocol.
@@ -59,10 +59,10 @@ public:
 
 private:
     void serve();
-    void take(QLocalSocket *socket);
+    void take(LocalSocket *socket);
 
     Handler m_handler;
     std::function<void()> m_show;
     std::function<void()> m_pick;
-    QLocalServer *m_server;
+    LocalServer *m_server;
 };

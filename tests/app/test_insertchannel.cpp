@@ -4,6 +4,7 @@
 // asks before any of the program's libraries is loaded.
 #include "app/insertchannel.h"
 #include "app/quickinsert.h"
+#include "platform/ipc/localsocket.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ void TestInsertChannel::callerThatLeavesDuringTheBoxDoesNotHarmTheProgram()
         }
         // The insertion failed and its box waits for the user (the event
         // loop runs); meanwhile the caller gives up, and its connection goes.
-        QPointer<QLocalSocket> served = self->findChild<QLocalSocket *>();
+        QPointer<LocalSocket> served = self->findChild<LocalSocket *>();
         QVERIFY(served);
         leaving.abort();
         QTRY_VERIFY(served.isNull());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/main/themeicons.h"
 
+#include "gui/main/themeiconengine.h"
+
 #include <QFile>
 
 static void initIconResources()
@@ -25,7 +27,7 @@ QIcon fallback(const QString &standardName)
 
 QIcon icon(const QString &standardName)
 {
-    return QIcon::fromTheme(standardName, fallback(standardName));
+    return QIcon(new ThemeIconEngine(standardName));
 }
 
 } // namespace ThemeIcons

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/swayipc.h"
 
+#include "platform/ipc/localsocket.h"
 #include "platform/logging.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonParseError>
-#include <QLocalSocket>
 
 #include <cstring>
 
@@ -65,12 +65,9 @@ SwayIpc::~SwayIpc()
         QObject::disconnect(m_events.get(), nullptr, nullptr, nullptr);
 }
 
-bool SwayIpc::connectSocket(QLocalSocket &socket)
+bool SwayIpc::connectSocket(LocalSocket &socket)
 {
-    if (socket.state() == QLocalSocket::ConnectedState)
-        return true;
-    socket.connectToServer(m_path);
-    if (socket.waitForConnected(m_timeoutMs))
+    if (socket.isConnected() || socket.connectTo(m_path, m_timeoutMs))
         return true;
     m_failure = SwayIpc::tr("sway's IPC socket %1 does not answer: %2.").arg(m_path, socket.errorString());
     return false;
@@ -80,7 +77,7 @@ std::optional<QJsonDocument> SwayIpc::request(quint32 type, const QByteArray &pa
 {
     m_failure.clear();
     if (!m_requests)
-        m_requests = std::make_unique<QLocalSocket>();
+        m_requests = std::make_unique<LocalSocket>();
     if (!connectSocket(*m_requests))
         return std::nullopt;
     m_requests->write(encode(type, payload));
@@ -108,9 +105,11 @@ std::optional<QJsonDocument> SwayIpc::request(quint32 type, const QByteArray &pa
             break;
         }
         if (deadline.hasExpired() || !m_requests->waitForReadyRead(int(deadline.remainingTime()))) {
-            m_failure = SwayIpc::tr("sway did not answer over its IPC socket within %1 ms (%2).")
-                            .arg(m_timeoutMs)
-                            .arg(m_requests->errorString());
+            if (m_requests->isConnected())
+                m_failure = SwayIpc::tr("sway did not answer over its IPC socket within %1 ms.").arg(m_timeoutMs);
+            else
+                m_failure = SwayIpc::tr("sway's IPC connection ended without an answer: %1.")
+                                .arg(m_requests->errorString());
             break;
         }
         buffer += m_requests->readAll();
@@ -140,16 +139,16 @@ bool SwayIpc::subscribe(const QStringList &events, std::function<void(quint32, c
 {
     m_failure.clear();
     m_handler = std::move(handler);
-    m_events = std::make_unique<QLocalSocket>();
+    m_events = std::make_unique<LocalSocket>();
     if (!connectSocket(*m_events))
         return false;
-    QObject::connect(m_events.get(), &QLocalSocket::readyRead, m_events.get(), [this] { readEvents(); });
-    QObject::connect(m_events.get(), &QLocalSocket::disconnected, m_events.get(), [this] {
+    QObject::connect(m_events.get(), &LocalSocket::readyRead, m_events.get(), [this] { readEvents(); });
+    QObject::connect(m_events.get(), &LocalSocket::disconnected, m_events.get(), [this] {
         qCWarning(lcDesktop, "sway closed the IPC connection that reports window changes");
     });
     const QJsonDocument names(QJsonArray::fromStringList(events));
     m_events->write(encode(Subscribe, names.toJson(QJsonDocument::Compact)));
-    return m_events->flush() || m_events->bytesToWrite() > 0;
+    return m_events->isConnected();
 }
 
 void SwayIpc::readEvents()

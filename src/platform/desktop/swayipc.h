@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class QLocalSocket;
+class LocalSocket;
 
 // sway's IPC (the i3 IPC protocol) on the socket that SWAYSOCK names: every
 // message is "i3-ipc", the payload's length and the message type (both 32
@@ -57,13 +57,13 @@ public:
     bool subscribe(const QStringList &events, std::function<void(quint32, const QJsonObject &)> handler);
 
 private:
-    bool connectSocket(QLocalSocket &socket);
+    bool connectSocket(LocalSocket &socket);
     void readEvents();
 
     QString m_path;
     int m_timeoutMs;
-    std::unique_ptr<QLocalSocket> m_requests;
-    std::unique_ptr<QLocalSocket> m_events;
+    std::unique_ptr<LocalSocket> m_requests;
+    std::unique_ptr<LocalSocket> m_events;
     QByteArray m_eventBuffer;
     std::function<void(quint32, const QJsonObject &)> m_handler;
     QString m_failure;

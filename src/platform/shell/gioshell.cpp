@@ -2,15 +2,13 @@
 #include "platform/shell/gioshell.h"
 
 #include "platform/logging.h"
+#include "platform/shell/giolibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
-
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
 
 #include <memory>
 
@@ -20,7 +18,7 @@ struct GObjectDeleter
     void operator()(gpointer object) const
     {
         if (object)
-            g_object_unref(object);
+            GioLibrary::get()->objectUnref(object);
     }
 };
 template <typename T>
@@ -31,7 +29,7 @@ struct GErrorDeleter
     void operator()(GError *error) const
     {
         if (error)
-            g_error_free(error);
+            GioLibrary::get()->errorFree(error);
     }
 };
 
@@ -48,19 +46,24 @@ bool hasProgramFormat(const QString &path)
 
 int contentTypeCheck(const QString &path)
 {
-    GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
+    const GioLibrary *gio = GioLibrary::get();
+    if (!gio)
+        return Shell::UnknownFailure;
+    GObjectPtr<GFile> file(gio->fileNewForPath(QFile::encodeName(path).constData()));
     GError *rawError = nullptr;
-    GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
-                                                 G_FILE_QUERY_INFO_NONE, nullptr, &rawError));
+    GObjectPtr<GFileInfo> info(gio->fileQueryInfo(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+                                                  G_FILE_QUERY_INFO_NONE, nullptr, &rawError));
     std::unique_ptr<GError, GErrorDeleter> error(rawError);
     if (!info) {
         qCWarning(lcShell, "no file type for %s: %s", qPrintable(path), error ? error->message : "unknown error");
-        return error && error->code == G_IO_ERROR_PERMISSION_DENIED ? Shell::AccessDenied : Shell::UnknownFailure;
+        return error && error->domain == gio->ioErrorQuark() && error->code == G_IO_ERROR_PERMISSION_DENIED
+                   ? Shell::AccessDenied
+                   : Shell::UnknownFailure;
     }
-    const char *type = g_file_info_get_content_type(info.get());
+    const char *type = gio->fileInfoGetContentType(info.get());
     if (!type)
         return Shell::NoAssociation;
-    GObjectPtr<GAppInfo> app(g_app_info_get_default_for_type(type, FALSE));
+    GObjectPtr<GAppInfo> app(gio->appInfoGetDefaultForType(type, FALSE));
     return app ? Shell::Success : Shell::NoAssociation;
 }
 } // namespace
@@ -100,23 +103,32 @@ int GioShell::open(const QString &path, qint64 *startedProcess)
         }
         return Success;
     }
+    const GioLibrary *gio = GioLibrary::get();
+    if (!gio)
+        return UnknownFailure;
     const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded();
     GError *rawError = nullptr;
     // The launch context tells the id of the process it started, if it
     // started one.
-    GObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
-    g_signal_connect(context.get(), "launched", G_CALLBACK(+[](GAppLaunchContext *, GAppInfo *, GVariant *data,
-                                                                gpointer target) {
-                         gint32 pid = 0;
-                         if (data && g_variant_lookup(data, "pid", "i", &pid))
-                             *static_cast<qint64 *>(target) = pid;
-                     }),
-                     &process);
-    const gboolean launched = g_app_info_launch_default_for_uri(uri.constData(), context.get(), &rawError);
+    GObjectPtr<GAppLaunchContext> context(gio->appLaunchContextNew());
+    struct Launched
+    {
+        const GioLibrary *gio;
+        qint64 *process;
+    } launchedTo{gio, &process};
+    gio->signalConnectData(context.get(), "launched",
+                           G_CALLBACK(+[](GAppLaunchContext *, GAppInfo *, GVariant *data, gpointer target) {
+                               const auto *to = static_cast<const Launched *>(target);
+                               gint32 pid = 0;
+                               if (data && to->gio->variantLookup(data, "pid", "i", &pid))
+                                   *to->process = pid;
+                           }),
+                           &launchedTo, nullptr, GConnectFlags(0));
+    const gboolean launched = gio->appInfoLaunchDefaultForUri(uri.constData(), context.get(), &rawError);
     std::unique_ptr<GError, GErrorDeleter> error(rawError);
     if (!launched) {
         qCWarning(lcShell, "could not open %s: %s", qPrintable(path), error ? error->message : "unknown error");
-        if (error && error->domain == G_IO_ERROR && error->code == G_IO_ERROR_NOT_SUPPORTED)
+        if (error && error->domain == gio->ioErrorQuark() && error->code == G_IO_ERROR_NOT_SUPPORTED)
             return NoAssociation;
         return UnknownFailure;
     }
@@ -125,8 +137,11 @@ int GioShell::open(const QString &path, qint64 *startedProcess)
 
 QString GioShell::defaultApplicationFor(const QString &mimeType) const
 {
-    const GObjectPtr<GAppInfo> app(g_app_info_get_default_for_type(mimeType.toUtf8().constData(), FALSE));
-    const char *id = app ? g_app_info_get_id(app.get()) : nullptr;
+    const GioLibrary *gio = GioLibrary::get();
+    if (!gio)
+        return QString();
+    const GObjectPtr<GAppInfo> app(gio->appInfoGetDefaultForType(mimeType.toUtf8().constData(), FALSE));
+    const char *id = app ? gio->appInfoGetId(app.get()) : nullptr;
     const QString desktopId = id ? QString::fromUtf8(id) : QString();
     qCDebug(lcShell, "default application for %s: %s", qPrintable(mimeType),
             desktopId.isEmpty() ? "none" : qPrintable(desktopId));
@@ -135,13 +150,17 @@ QString GioShell::defaultApplicationFor(const QString &mimeType) const
 
 bool GioShell::launchApplication(const QString &desktopId)
 {
-    const GObjectPtr<GDesktopAppInfo> app(g_desktop_app_info_new(desktopId.toUtf8().constData()));
+    const GioLibrary *gio = GioLibrary::get();
+    if (!gio)
+        return false;
+    const GObjectPtr<GDesktopAppInfo> app(gio->desktopAppInfoNew(desktopId.toUtf8().constData()));
     if (!app) {
         qCWarning(lcShell, "no application has the desktop file id %s", qPrintable(desktopId));
         return false;
     }
     GError *rawError = nullptr;
-    const gboolean launched = g_app_info_launch(G_APP_INFO(app.get()), nullptr, nullptr, &rawError);
+    // A desktop application is an application: the same object.
+    const gboolean launched = gio->appInfoLaunch(reinterpret_cast<GAppInfo *>(app.get()), nullptr, nullptr, &rawError);
     std::unique_ptr<GError, GErrorDeleter> error(rawError);
     if (!launched) {
         qCWarning(lcShell, "could not start %s: %s", qPrintable(desktopId), error ? error->message : "unknown error");
