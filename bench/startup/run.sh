@@ -11,6 +11,8 @@
 #     --cold      nothing in the page cache at each start (drops the system's
 #                 caches: needs root; says "cold: not measurable here" and
 #                 exits with 3 where that is refused)
+#     --cold-data the database and the pages not in the page cache at each
+#                 start (the program and the toolkit stay cached; any user)
 #     --bare      the reference instead: a bare Qt Widgets program (bareqt)
 #                 started, shown and quit
 #     --data DIR  keep the generated data in DIR and use it again next time
@@ -18,12 +20,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build
 runs=5
-empty=0 cold=0 bare=0 data=""
+empty=0 cold=0 cold_data=0 bare=0 data=""
 positional=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --empty) empty=1 ;;
         --cold) cold=1 ;;
+        --cold-data) cold_data=1 ;;
         --bare) bare=1 ;;
         --data) data=$2; shift ;;
         -*) echo "unknown option $1" >&2; exit 2 ;;
@@ -43,6 +46,22 @@ fi
 drop_caches() {
     sync
     { echo 3 >/proc/sys/vm/drop_caches; } 2>/dev/null
+}
+# Drops the data folder's files from the page cache: written out first, so
+# that none of their pages is kept as unwritten.
+evict_data() {
+    python3 - "$data" <<'EOF'
+import os, sys
+for name in os.listdir(sys.argv[1]):
+    path = os.path.join(sys.argv[1], name)
+    if os.path.isfile(path):
+        fd = os.open(path, os.O_RDONLY)
+        try:
+            os.fsync(fd)
+            os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        finally:
+            os.close(fd)
+EOF
 }
 if [ $cold -eq 1 ] && ! drop_caches; then
     echo "cold: not measurable here (the page cache cannot be dropped without root)"
@@ -98,6 +117,7 @@ wait_for() {
 results=()
 for run in $(seq 1 "$runs"); do
     [ $cold -eq 0 ] || drop_caches
+    [ $cold_data -eq 0 ] || evict_data
     if [ $bare -eq 1 ]; then
         start=$(now_ms)
         peak=$("$bareqt" | awk '/^peak_kib/ {print $2}')
