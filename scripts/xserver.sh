@@ -23,7 +23,28 @@ start_test_display() {
         echo "Xvfb did not start on $DISPLAY" >&2
         return 1
     fi
-    openbox >/dev/null 2>&1 &
+    KODALIN_OPENBOX_DIR=$(mktemp -d)
+    # openbox as installed, but a click on the bare desktop opens no menu:
+    # a test's click that misses its window must not reach openbox's own
+    # Restart or Exit.
+    sed '/<context name="Root">/,/<\/context>/{/<mousebind/,/<\/mousebind>/d}' /etc/xdg/openbox/rc.xml \
+        >"$KODALIN_OPENBOX_DIR/rc.xml"
+    # Should openbox end while the display is in use, that is said with the
+    # end of its log and it is started again: one test's accident must not
+    # fail every test after it.
+    (
+        trap 'kill "$child" 2>/dev/null; exit 0' TERM
+        while kill -0 "$KODALIN_XVFB_PID" 2>/dev/null; do
+            openbox --config-file "$KODALIN_OPENBOX_DIR/rc.xml" >>"$KODALIN_OPENBOX_DIR/openbox.log" 2>&1 &
+            child=$!
+            wait "$child"
+            status=$?
+            kill -0 "$KODALIN_XVFB_PID" 2>/dev/null || break
+            echo "$(date +%T) openbox on $DISPLAY ended (exit status $status) and is started again; its log ends:" >&2
+            tail -n 5 "$KODALIN_OPENBOX_DIR/openbox.log" >&2
+            sleep 0.5
+        done
+    ) &
     KODALIN_OPENBOX_PID=$!
     # openbox is ready once it announces itself as the EWMH window manager.
     for i in $(seq 1 100); do
@@ -36,6 +57,11 @@ start_test_display() {
 }
 
 stop_test_display() {
-    [ -n "${KODALIN_OPENBOX_PID:-}" ] && kill "$KODALIN_OPENBOX_PID" 2>/dev/null || true
+    if [ -n "${KODALIN_OPENBOX_PID:-}" ]; then
+        kill "$KODALIN_OPENBOX_PID" 2>/dev/null || true
+        wait "$KODALIN_OPENBOX_PID" 2>/dev/null || true
+    fi
     [ -n "${KODALIN_XVFB_PID:-}" ] && kill "$KODALIN_XVFB_PID" 2>/dev/null || true
+    [ -n "${KODALIN_OPENBOX_DIR:-}" ] && rm -rf "$KODALIN_OPENBOX_DIR"
+    return 0
 }
