@@ -3,10 +3,12 @@
 
 #include "platform/ipc/localsocket.h"
 #include "platform/ipc/socketaddress.h"
+#include "platform/logging.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -98,8 +100,20 @@ LocalSocket *LocalServer::nextPendingConnection()
             socket->adopt(fd);
             return socket;
         }
-        if (errno == EINTR || errno == ECONNABORTED)
+        const int error = errno;
+        if (error == EINTR || error == ECONNABORTED)
             continue;
-        return nullptr; // none waiting (EAGAIN), or out of descriptors for now
+        if (error != EAGAIN && error != EWOULDBLOCK) {
+            // Out of descriptors, most likely: the waiting connection stays
+            // queued, and is tried again in a second rather than at once,
+            // over and over.
+            qCWarning(lcApp, "cannot take a connection at %s: %s", qPrintable(m_path), std::strerror(error));
+            m_notifier->setEnabled(false);
+            QTimer::singleShot(1000, this, [this] {
+                if (m_notifier)
+                    m_notifier->setEnabled(true);
+            });
+        }
+        return nullptr;
     }
 }
