@@ -3,24 +3,34 @@
 # manager for the tests that need a real X display.
 
 start_test_display() {
-    local n
+    local n i
+    KODALIN_XVFB_PID=""
+    # A free display number, and our own server answering on it: a server
+    # that is still ending (or another's that took the number meanwhile)
+    # makes Xvfb give up, and the next number is tried.
     for n in $(seq 90 130); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            break
+        if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then
+            continue
         fi
+        export DISPLAY=":$n"
+        # -noreset: the server is not reset each time its last client goes,
+        # which a client connecting just then (openbox, right after the
+        # check below) would find closed.
+        Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+        KODALIN_XVFB_PID=$!
+        for i in $(seq 1 100); do
+            kill -0 "$KODALIN_XVFB_PID" 2>/dev/null || break
+            if xdpyinfo >/dev/null 2>&1; then
+                break 2
+            fi
+            sleep 0.1
+        done
+        kill "$KODALIN_XVFB_PID" 2>/dev/null || true
+        wait "$KODALIN_XVFB_PID" 2>/dev/null || true
+        KODALIN_XVFB_PID=""
     done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    KODALIN_XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-        if xdpyinfo >/dev/null 2>&1; then
-            break
-        fi
-        sleep 0.1
-    done
-    if ! xdpyinfo >/dev/null 2>&1; then
-        echo "Xvfb did not start on $DISPLAY" >&2
+    if [ -z "$KODALIN_XVFB_PID" ]; then
+        echo "Xvfb did not start on any display from :90 to :130" >&2
         return 1
     fi
     KODALIN_OPENBOX_DIR=$(mktemp -d)
@@ -61,7 +71,11 @@ stop_test_display() {
         kill "$KODALIN_OPENBOX_PID" 2>/dev/null || true
         wait "$KODALIN_OPENBOX_PID" 2>/dev/null || true
     fi
-    [ -n "${KODALIN_XVFB_PID:-}" ] && kill "$KODALIN_XVFB_PID" 2>/dev/null || true
+    # Waited for: its display number is free again once it has gone.
+    if [ -n "${KODALIN_XVFB_PID:-}" ]; then
+        kill "$KODALIN_XVFB_PID" 2>/dev/null || true
+        wait "$KODALIN_XVFB_PID" 2>/dev/null || true
+    fi
     [ -n "${KODALIN_OPENBOX_DIR:-}" ] && rm -rf "$KODALIN_OPENBOX_DIR"
     return 0
 }
