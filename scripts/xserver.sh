@@ -42,13 +42,15 @@ start_test_display() {
     # Should openbox end while the display is in use, that is said with the
     # end of its log and it is started again: one test's accident must not
     # fail every test after it.
+    # (The callers may run with set -e: the loop must not end with openbox.)
     (
+        child=""
         trap 'kill "$child" 2>/dev/null; exit 0' TERM
         while kill -0 "$KODALIN_XVFB_PID" 2>/dev/null; do
             openbox --config-file "$KODALIN_OPENBOX_DIR/rc.xml" >>"$KODALIN_OPENBOX_DIR/openbox.log" 2>&1 &
             child=$!
-            wait "$child"
-            status=$?
+            status=0
+            wait "$child" || status=$?
             kill -0 "$KODALIN_XVFB_PID" 2>/dev/null || break
             echo "$(date +%T) openbox on $DISPLAY ended (exit status $status) and is started again; its log ends:" >&2
             tail -n 5 "$KODALIN_OPENBOX_DIR/openbox.log" >&2
