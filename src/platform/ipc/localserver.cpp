@@ -59,11 +59,17 @@ bool LocalServer::listen(const QString &path)
     }
     // Connecting takes write permission on the file: the user's alone. (The
     // runtime folder it lives in is the user's alone, too.)
-    struct stat made {};
-    if (::bind(fd, address->get(), address->size()) != 0 || ::chmod(file.constData(), S_IRUSR | S_IWUSR) != 0
-        || ::lstat(file.constData(), &made) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    if (::bind(fd, address->get(), address->size()) != 0) {
         m_error = systemError(errno);
         ::close(fd);
+        return false;
+    }
+    struct stat made {};
+    if (::chmod(file.constData(), S_IRUSR | S_IWUSR) != 0 || ::lstat(file.constData(), &made) != 0
+        || ::listen(fd, SOMAXCONN) != 0) {
+        m_error = systemError(errno);
+        ::close(fd);
+        ::unlink(file.constData()); // made just now, and of no use
         return false;
     }
     m_fd = fd;
