@@ -197,13 +197,11 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "kodalin: %s\n", qPrintable(message));
         return code;
     }
-    case CommandLine::Action::Pick: {
+    case CommandLine::Action::Pick:
         // The running copy opens it; without one, this start does.
-        QCoreApplication client(argc, argv);
         if (InsertChannel::requestPick())
             return 0;
         break;
-    }
     case CommandLine::Action::Run:
         break;
     }
@@ -212,6 +210,9 @@ int main(int argc, char *argv[])
     const QString dataFolder = enterDataFolder(commandLine.dataDir);
     if (dataFolder.isEmpty())
         return 1;
+    // One application object at a time: the console's goes before the program's.
+    translations.reset();
+    console.reset();
     QApplication app(argc, argv);
     return run(app, dataFolder, commandLine.action == CommandLine::Action::Pick);
 }

@@ -61,11 +61,6 @@ bool LocalSocket::connectTo(const QString &path, int timeoutMs)
 void LocalSocket::adopt(int fd)
 {
     m_fd = fd;
-    watch();
-}
-
-void LocalSocket::watch()
-{
     m_readNotifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     connect(m_readNotifier.get(), &QSocketNotifier::activated, this, &LocalSocket::onReadable);
     m_writeNotifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Write);

@@ -57,9 +57,9 @@ Q_SIGNALS:
 
 private:
     friend class LocalServer;
-    // Takes over a connected socket (non-blocking, close-on-exec).
+    // Takes over a connected socket (non-blocking, close-on-exec) and
+    // watches it.
     void adopt(int fd);
-    void watch();
     // Reads what has come; false when the connection ended meanwhile.
     bool receive();
     void onReadable();
