@@ -64,6 +64,15 @@ PickerWindow::PickerWindow(Lister lister, QWidget *parent)
     });
     connect(m_list, &QListView::doubleClicked, this, &PickerWindow::choose);
     m_box->installEventFilter(this);
+
+    // sway takes the focus away and gives it back when it makes the picker
+    // float; only a loss that lasts is the user turning elsewhere.
+    m_leaving.setSingleShot(true);
+    m_leaving.setInterval(200);
+    connect(&m_leaving, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isActiveWindow())
+            dismiss(true);
+    });
 }
 
 QListView *PickerWindow::choiceList() const
@@ -148,7 +157,9 @@ bool PickerWindow::event(QEvent *event)
 {
     // The user turned to another window: the picker is not wanted there.
     if (event->type() == QEvent::WindowDeactivate && isVisible())
-        dismiss(true);
+        m_leaving.start();
+    else if (event->type() == QEvent::WindowActivate)
+        m_leaving.stop();
     return QWidget::event(event);
 }
 
@@ -163,6 +174,7 @@ void PickerWindow::choose(const QModelIndex &index)
 
 void PickerWindow::dismiss(bool cancel)
 {
+    m_leaving.stop();
     hide();
     if (cancel)
         Q_EMIT cancelled();

@@ -66,4 +66,7 @@ private:
     QStandardItemModel *m_model;
     QList<PickChoices::Choice> m_choices;
     QTimer m_pause;
+    // A window it lost the focus to, for longer than a compositor's own
+    // shuffle of the focus.
+    QTimer m_leaving;
 };

@@ -116,11 +116,15 @@ std::optional<SwayTree::Window> SwayWindows::containerOf(WindowId qtWindow)
     if (!tree)
         return std::nullopt; // logged by the IPC
     const OwnWindowRequest request{qtWindow, own->title(), {}};
+    // Of two of ours with the same title (a picker gone and the one just
+    // shown, while sway still lists the first), the newer: sway numbers its
+    // containers upwards.
+    SwayTree::Window found;
     for (const SwayTree::Window &listed : SwayTree::windows(tree->object())) {
-        if (isWindowOf(listed, request))
-            return listed;
+        if (isWindowOf(listed, request) && listed.id > found.id)
+            found = listed;
     }
-    return SwayTree::Window();
+    return found;
 }
 
 bool SwayWindows::runFor(WindowId container, const QString &command)
