@@ -189,8 +189,10 @@ void TestButtonBarX11::slimToolWindowOfItsGivenSize()
     // No title bar and no border: the outside is the window itself, at the
     // recorded position (100, 100 twips).
     const QPoint recorded(Twips::toPixels(100), Twips::toPixels(100));
-    QTRY_COMPARE(view().outer, QRect(recorded, expected));
+    // openbox resizes its frame first and the window inside it a moment later.
+    QTRY_VERIFY(view().outer == QRect(recorded, expected) && view().client == view().outer);
     const ServerView shown = view();
+    QCOMPARE(shown.outer, QRect(recorded, expected));
     QCOMPARE(shown.client, shown.outer);
     QVERIFY(shown.frameExtents.isEmpty() || shown.frameExtents == (QList<long>{0, 0, 0, 0}));
     QVERIFY(shown.types.contains(long(atom("_NET_WM_WINDOW_TYPE_UTILITY"))));
@@ -229,10 +231,13 @@ void TestButtonBarX11::draggedByItsBackground()
     leftButton(false);
     QTRY_COMPARE(view().outer.topLeft(), start + offset);
 
-    // The next move over the background records where the bar now is.
-    pointerTo(grip + offset + QPoint(1, 0));
+    // A move over the background records where the bar now is, once Qt has
+    // heard from the window manager where that is (the pointer keeps moving
+    // meanwhile, as a user's does).
     const QPoint moved = start + offset;
-    QTRY_COMPARE(bar->recordedPosition(), QPoint(Twips::fromPixels(moved.x()), Twips::fromPixels(moved.y())));
+    const QPoint recorded(Twips::fromPixels(moved.x()), Twips::fromPixels(moved.y()));
+    QTRY_VERIFY((pointerTo(grip + offset + QPoint(1 + wiggle++ % 2, 0)), bar->recordedPosition() == recorded));
+    QCOMPARE(bar->recordedPosition(), recorded);
 }
 
 QTEST_MAIN(TestButtonBarX11)
