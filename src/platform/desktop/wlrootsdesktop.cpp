@@ -178,7 +178,8 @@ void WlrootsDesktop::letFocusSettle(WindowId target)
     // after a round trip of its own: keys that come sooner reach the window
     // but not its menu bar or shortcuts ("%EP" would type a "p"). Nothing
     // tells when the program is ready, so keys wait a little after the focus
-    // was moved to their window.
+    // was moved to their window (30 ms proved too short now and then on a
+    // busy machine).
     if (target != m_focusedByUs || !m_focusMoved.isValid() || m_focusMoved.hasExpired(m_timeouts.settleMs))
         return;
     QEventLoop loop;

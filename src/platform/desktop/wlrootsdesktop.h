@@ -32,7 +32,7 @@ public:
         int activationMs = 2000; // until a focused window has the focus
         int pasteMs = 5000;      // after the paste keys until the target fetches, and the longest
                                  // stall of a large transfer
-        int settleMs = 30;       // after the focus moved, before keys go to the window (see letFocusSettle)
+        int settleMs = 100;      // after the focus moved, before keys go to the window (see letFocusSettle)
     };
 
     // Where the windows come from: sway's IPC, or the foreign-toplevel
